@@ -1,0 +1,238 @@
+#include "kit/controls.h"
+
+#include <algorithm>
+
+#include "records/codec.h"
+
+namespace mrv {
+namespace {
+
+int stackingCounter = 0;
+
+bool storable(std::string_view text) {
+    return fitsWindows1252(text) && text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+void Control::moveTo(int left, int top) {
+    Geometry g = bounds.value_or(Geometry{});
+    g.left = left;
+    g.top = top;
+    setGeometry(g);
+}
+
+void Control::resize(int width, int height) {
+    Geometry g = bounds.value_or(Geometry{});
+    g.width = width;
+    g.height = height;
+    setGeometry(g);
+}
+
+void Control::bringToFront() { update(stacking, ++stackingCounter); }
+
+void Label::click() {
+    if (enabled() && visible() && onClick) onClick();
+}
+
+bool Edit::type(std::string_view text) {
+    if (isReadOnly || !enabled() || !storable(text)) return false;
+    if (lengthLimit > 0 && characterCount(text) > static_cast<std::size_t>(lengthLimit)) return false;
+    cell.store(text);
+    return true;
+}
+
+void Edit::doubleClick() {
+    if (enabled() && onDoubleClick) onDoubleClick();
+}
+
+std::string Memo::text() const {
+    std::string joined;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (i > 0) joined += '\n';
+        joined += content[i];
+    }
+    return joined;
+}
+
+void Memo::setText(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (!lines.empty() && lines.back().empty() && !text.empty()) lines.pop_back();
+    if (text.empty()) lines.clear();
+    setLines(std::move(lines));
+}
+
+bool Memo::type(std::string_view text) {
+    if (isReadOnly || !enabled() || !fitsWindows1252(text)) return false;
+    const auto before = content;
+    setText(text);
+    if (content != before && onChange) onChange();
+    return true;
+}
+
+void Button::click() {
+    if (acceptsInput() && onClick) onClick();
+}
+
+void Button::press() {
+    if (acceptsInput() && onMouseDown) onMouseDown();
+}
+
+void Button::release() {
+    if (acceptsInput() && onMouseUp) onMouseUp();
+}
+
+void Button::pointAt() {
+    if (acceptsInput() && onMouseMove) onMouseMove();
+}
+
+void PictureBox::click() {
+    if (enabled() && visible() && onClick) onClick();
+}
+
+void CheckBox::setChecked(bool checked) {
+    if (checked == isChecked) return;
+    isChecked = checked;
+    changed().emit();
+    if (onClick) onClick();
+}
+
+void CheckBox::click() {
+    if (enabled() && visible()) setChecked(!isChecked);
+}
+
+RadioButton::RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group)
+    : CheckBox(std::move(name), std::move(caption)), group(group) {
+    if (group) group->push_back(this);
+}
+
+void RadioButton::check() {
+    if (group) {
+        for (RadioButton* other : *group) {
+            if (other != this) other->setChecked(false);
+        }
+    }
+    setChecked(true);
+}
+
+void RadioButton::click() {
+    if (enabled() && visible()) check();
+}
+
+void ListControl::setItems(std::vector<std::string> items) {
+    if (isSorted) std::sort(items.begin(), items.end());
+    selected = -1;
+    update(entries, std::move(items));
+}
+
+int ListControl::addItem(std::string_view item) {
+    auto at = isSorted ? std::upper_bound(entries.begin(), entries.end(), item) : entries.end();
+    at = entries.emplace(at, item);
+    const int index = static_cast<int>(at - entries.begin());
+    if (selected >= index) ++selected;
+    changed().emit();
+    return index;
+}
+
+void ListControl::removeItem(int index) {
+    if (index < 0 || index >= count()) return;
+    entries.erase(entries.begin() + index);
+    if (selected == index) {
+        selected = -1;
+    } else if (selected > index) {
+        --selected;
+    }
+    changed().emit();
+}
+
+const std::string& ListControl::item(int index) const {
+    static const std::string none;
+    return index >= 0 && index < count() ? entries[static_cast<std::size_t>(index)] : none;
+}
+
+int ListControl::indexOf(std::string_view item) const {
+    const auto at = std::find(entries.begin(), entries.end(), item);
+    return at == entries.end() ? -1 : static_cast<int>(at - entries.begin());
+}
+
+void ListControl::setItemIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    update(selected, index);
+}
+
+void ListControl::setSorted(bool sorted) {
+    isSorted = sorted;
+    if (sorted && !std::is_sorted(entries.begin(), entries.end())) setItems(entries);
+}
+
+void ListControl::select(int index) {
+    if (!enabled() || index < 0 || index >= count()) return;
+    setItemIndex(index);
+    if (isEditable) editText.store(item(index));
+    if (onSelect) onSelect();
+}
+
+bool ListControl::type(std::string_view text) {
+    if (!enabled() || !isEditable || !storable(text)) return false;
+    editText.store(text);
+    return true;
+}
+
+void ListControl::doubleClick() {
+    if (enabled() && onDoubleClick) onDoubleClick();
+}
+
+ScrollBar::ScrollBar(std::string name, int minimum, int maximum, int position)
+    : Control(std::move(name)), low(minimum), high(maximum), at(std::clamp(position, minimum, maximum)) {}
+
+void ScrollBar::setRange(int minimum, int maximum) {
+    low = minimum;
+    high = std::max(minimum, maximum);
+    changed().emit();
+    setPosition(at);
+}
+
+void ScrollBar::setPosition(int position) {
+    position = std::clamp(position, low, high);
+    if (position == at) return;
+    at = position;
+    changed().emit();
+    if (onChange) onChange();
+}
+
+void MenuItem::click() {
+    if (enabled() && visible() && onClick) onClick();
+}
+
+PageControl::PageControl(std::string name, std::vector<std::string> pages)
+    : Control(std::move(name)), names(std::move(pages)) {}
+
+const std::string& PageControl::page() const {
+    static const std::string none;
+    return current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(current)] : none;
+}
+
+void PageControl::setPageIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(names.size()) || index == current) return;
+    current = index;
+    changed().emit();
+    if (onChange) onChange();
+}
+
+void PageControl::setPage(std::string_view name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at != names.end()) setPageIndex(static_cast<int>(at - names.begin()));
+}
+
+void PageControl::choose(int index) {
+    if (enabled()) setPageIndex(index);
+}
+
+}  // namespace mrv

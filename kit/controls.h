@@ -1,0 +1,362 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/ports.h"
+#include "kit/signal.h"
+#include "kit/value_cell.h"
+
+// The state of the controls a window shows. Rule classes own these and change them; views show
+// them and hand the player's input back. Every change that a view must show emits `changed()`.
+namespace mrv {
+
+struct Color {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    bool operator==(const Color&) const = default;
+};
+
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Geometry&) const = default;
+};
+
+class Control {
+public:
+    explicit Control(std::string name) : controlName(std::move(name)) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    const std::string& name() const { return controlName; }
+
+    bool enabled() const { return isEnabled; }
+    void setEnabled(bool enabled) { update(isEnabled, enabled); }
+    bool visible() const { return isVisible; }
+    void setVisible(bool visible) { update(isVisible, visible); }
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    const std::string& hint() const { return hintText; }
+    void setHint(std::string_view hint) { update(hintText, std::string(hint)); }
+
+    // Unset colours and geometry leave the view's own.
+    const std::optional<Color>& color() const { return background; }
+    void setColor(Color color) { update(background, std::optional<Color>(color)); }
+    const std::optional<Color>& fontColor() const { return foreground; }
+    void setFontColor(Color color) { update(foreground, std::optional<Color>(color)); }
+    const std::optional<Geometry>& geometry() const { return bounds; }
+    void setGeometry(Geometry geometry) { update(bounds, std::optional<Geometry>(geometry)); }
+    void moveTo(int left, int top);
+    void resize(int width, int height);
+
+    // Raises it above its siblings.
+    void bringToFront();
+    int stackingOrder() const { return stacking; }
+
+    Signal& changed() { return changedSignal; }
+
+protected:
+    template <typename T>
+    void update(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        changedSignal.emit();
+    }
+
+private:
+    std::string controlName;
+    bool isEnabled = true;
+    bool isVisible = true;
+    std::string hintText;
+    std::optional<Color> background;
+    std::optional<Color> foreground;
+    std::optional<Geometry> bounds;
+    int stacking = 0;
+    Signal changedSignal;
+};
+
+// A handler that the player's action runs. Unset handlers do nothing.
+using Handler = std::function<void()>;
+
+class Label : public Control {
+public:
+    using Control::Control;
+    const std::string& caption() const { return text; }
+    void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+    Handler onClick;
+    void click();
+
+private:
+    std::string text;
+};
+
+// A single-line text field. Its text is a value cell whose change handler is the field's OnChange.
+class Edit : public Control {
+public:
+    explicit Edit(std::string name, std::string initial = {}) : Control(std::move(name)), cell(std::move(initial)) {}
+
+    ValueCell& text() { return cell; }
+    const std::string& value() const { return cell.text(); }
+    void store(std::string_view text) { cell.store(text); }
+
+    bool readOnly() const { return isReadOnly; }
+    void setReadOnly(bool readOnly) { update(isReadOnly, readOnly); }
+    bool masked() const { return isMasked; }
+    void setMasked(bool masked) { update(isMasked, masked); }
+    int maxLength() const { return lengthLimit; }
+    void setMaxLength(int characters) { update(lengthLimit, characters); }
+
+    // What the player typed. Refused (false) when the field is read-only or disabled, when the text
+    // is longer than the limit or holds a character the game's files cannot store.
+    bool type(std::string_view text);
+
+    Handler onDoubleClick;
+    void doubleClick();
+
+private:
+    ValueCell cell;
+    bool isReadOnly = false;
+    bool isMasked = false;
+    int lengthLimit = 0;
+};
+
+// A multi-line text: the lines of a file, shown and optionally edited.
+class Memo : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& lines() const { return content; }
+    void setLines(std::vector<std::string> lines) { update(content, std::move(lines)); }
+    std::string text() const;
+    void setText(std::string_view text);
+    bool readOnly() const { return isReadOnly; }
+    void setReadOnly(bool readOnly) { update(isReadOnly, readOnly); }
+    // Text the player edited; refused when read-only, disabled or not storable in the game's files.
+    bool type(std::string_view text);
+    Handler onChange;
+
+private:
+    std::vector<std::string> content;
+    bool isReadOnly = false;
+};
+
+class Button : public Control {
+public:
+    explicit Button(std::string name, std::string caption = {}) : Control(std::move(name)), text(std::move(caption)) {}
+
+    const std::string& caption() const { return text; }
+    void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+    // A picture button shows its glyph instead of (or beside) its caption.
+    const Picture& glyph() const { return picture; }
+    void setGlyph(Picture glyph) { update(picture, std::move(glyph)); }
+    // The default button is the one Enter presses.
+    bool isDefault() const { return defaultButton; }
+    void setDefault(bool isDefault) { update(defaultButton, isDefault); }
+
+    Handler onClick;
+    Handler onMouseDown;
+    Handler onMouseUp;
+    Handler onMouseMove;
+
+    // The player's actions: nothing happens on a disabled or hidden button.
+    void click();
+    void press();
+    void release();
+    void pointAt();
+
+private:
+    bool acceptsInput() const { return enabled() && visible(); }
+
+    std::string text;
+    Picture picture;
+    bool defaultButton = false;
+};
+
+class PictureBox : public Control {
+public:
+    using Control::Control;
+    const Picture& picture() const { return shown; }
+    void setPicture(Picture picture) { update(shown, std::move(picture)); }
+    void clear() { setPicture({}); }
+    bool stretch() const { return stretched; }
+    void setStretch(bool stretch) { update(stretched, stretch); }
+    bool transparent() const { return seeThrough; }
+    void setTransparent(bool transparent) { update(seeThrough, transparent); }
+
+    Handler onClick;
+    void click();
+
+private:
+    Picture shown;
+    bool stretched = false;
+    bool seeThrough = false;
+};
+
+// A check box or a radio button. Setting `checked` runs onClick when it changes, as the player's
+// click does.
+class CheckBox : public Control {
+public:
+    explicit CheckBox(std::string name, std::string caption = {}) : Control(std::move(name)), text(std::move(caption)) {}
+    const std::string& caption() const { return text; }
+    void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+    bool checked() const { return isChecked; }
+    void setChecked(bool checked);
+    Handler onClick;
+    // The player's click: a check box toggles, a radio button only ever becomes checked.
+    virtual void click();
+
+private:
+    std::string text;
+    bool isChecked = false;
+};
+
+// Radio buttons that share a group; checking one unchecks the others.
+class RadioButton : public CheckBox {
+public:
+    RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr);
+    void click() override;
+    void check();
+
+private:
+    std::vector<RadioButton*>* group;
+};
+
+// A list box or a drop-down list; an editable drop-down also has a text.
+class ListControl : public Control {
+public:
+    explicit ListControl(std::string name) : Control(std::move(name)) {}
+
+    const std::vector<std::string>& items() const { return entries; }
+    void setItems(std::vector<std::string> items);
+    // Adds an item (in order, when the list is sorted) and gives its index.
+    int addItem(std::string_view item);
+    void removeItem(int index);
+    void clearItems() { setItems({}); }
+    const std::string& item(int index) const;
+    int count() const { return static_cast<int>(entries.size()); }
+    int indexOf(std::string_view item) const;
+
+    int itemIndex() const { return selected; }
+    // -1 selects nothing.
+    void setItemIndex(int index);
+
+    bool sorted() const { return isSorted; }
+    void setSorted(bool sorted);
+
+    // The text of an editable drop-down; its change handler is the list's OnChange.
+    ValueCell& text() { return editText; }
+    bool editable() const { return isEditable; }
+    void setEditable(bool editable) { update(isEditable, editable); }
+
+    Handler onSelect;
+    Handler onDoubleClick;
+    // The player's actions.
+    void select(int index);
+    bool type(std::string_view text);
+    void doubleClick();
+
+private:
+    std::vector<std::string> entries;
+    int selected = -1;
+    bool isSorted = false;
+    bool isEditable = false;
+    ValueCell editText;
+};
+
+class ScrollBar : public Control {
+public:
+    ScrollBar(std::string name, int minimum, int maximum, int position);
+    int minimum() const { return low; }
+    int maximum() const { return high; }
+    void setRange(int minimum, int maximum);
+    int position() const { return at; }
+    // Runs onChange when the position changes, whoever moves it.
+    void setPosition(int position);
+    int largeChange() const { return largeStep; }
+    void setLargeChange(int step) { update(largeStep, step); }
+    bool vertical() const { return isVertical; }
+    void setVertical(bool vertical) { update(isVertical, vertical); }
+    Handler onChange;
+
+private:
+    int low;
+    int high;
+    int at;
+    int largeStep = 1;
+    bool isVertical = false;
+};
+
+class Panel : public Control {
+public:
+    using Control::Control;
+    const std::string& caption() const { return text; }
+    void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+
+private:
+    std::string text;
+};
+
+// A drawn shape: the element square, the moon's shadow, a bar.
+class Shape : public Control {
+public:
+    enum class Kind { Rectangle, RoundRectangle, Circle };
+    explicit Shape(std::string name, Kind kind = Kind::Rectangle) : Control(std::move(name)), form(kind) {}
+    Kind kind() const { return form; }
+    // The fill is the control's colour; the outline has its own.
+    const std::optional<Color>& outline() const { return pen; }
+    void setOutline(Color color) { update(pen, std::optional<Color>(color)); }
+
+private:
+    Kind form;
+    std::optional<Color> pen;
+};
+
+class MenuItem : public Control {
+public:
+    MenuItem(std::string name, std::string caption, std::string shortcut = {})
+        : Control(std::move(name)), text(std::move(caption)), keys(std::move(shortcut)) {}
+    const std::string& caption() const { return text; }
+    void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+    // As the desktop writes it: "F1", "Ctrl+N", "Esc".
+    const std::string& shortcut() const { return keys; }
+    bool checked() const { return isChecked; }
+    void setChecked(bool checked) { update(isChecked, checked); }
+    Handler onClick;
+    void click();
+
+private:
+    std::string text;
+    std::string keys;
+    bool isChecked = false;
+};
+
+// A notebook or a row of tabs: one page of several is shown.
+class PageControl : public Control {
+public:
+    PageControl(std::string name, std::vector<std::string> pages);
+    const std::vector<std::string>& pages() const { return names; }
+    int pageIndex() const { return current; }
+    const std::string& page() const;
+    void setPageIndex(int index);
+    // Does nothing for a name the control does not have.
+    void setPage(std::string_view name);
+    Handler onChange;
+    // The player choosing a tab.
+    void choose(int index);
+
+private:
+    std::vector<std::string> names;
+    int current = 0;
+};
+
+}  // namespace mrv

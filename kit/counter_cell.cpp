@@ -1,0 +1,53 @@
+#include "kit/counter_cell.h"
+
+#include <optional>
+
+#include "records/numbers.h"
+
+namespace mrv {
+namespace {
+
+// Steps from `from` until the rule resets the value, if it ever does before 32-bit overflow.
+std::optional<std::int64_t> stepsToReset(std::int64_t from, std::int64_t step, const WrapRule& rule) {
+    if (step <= 0) return std::nullopt;
+    if (rule.kind == WrapRule::Kind::Above) {
+        return from > rule.trigger ? 1 : (std::int64_t{rule.trigger} - from) / step + 1;
+    }
+    const std::int64_t distance = std::int64_t{rule.trigger} - from;
+    if (distance <= 0 || distance % step != 0) return std::nullopt;
+    return distance / step;
+}
+
+}  // namespace
+
+std::int32_t WrapRule::applied(std::int32_t value) const {
+    const bool resets = kind == Kind::Equals ? value == trigger : value > trigger;
+    return resets ? resetTo : value;
+}
+
+CounterCell::CounterCell(const Timer& timer, std::int32_t start, std::int32_t step, WrapRule rule)
+    : timer(timer), step(step), rule(rule), base(rule.applied(start)), baseTicks(timer.ticks()) {}
+
+std::int32_t CounterCell::advanced(std::int32_t from, std::int64_t ticks) const {
+    const auto first = stepsToReset(from, step, rule);
+    if (!first || ticks < *first) return wrapped(from + ticks * step);
+    ticks -= *first;
+    const auto cycle = stepsToReset(rule.resetTo, step, rule);
+    if (!cycle) return wrapped(rule.resetTo + ticks * step);
+    return wrapped(rule.resetTo + (ticks % *cycle) * step);
+}
+
+std::int32_t CounterCell::value() const { return advanced(base, timer.ticks() - baseTicks); }
+
+std::string CounterCell::text() const { return numberText(value()); }
+
+void CounterCell::store(std::int32_t value) {
+    base = rule.applied(value);
+    baseTicks = timer.ticks();
+}
+
+void CounterCell::store(std::string_view text) { store(parseNumber(text)); }
+
+void CounterCell::nudge(std::int32_t amount) { store(add(value(), amount)); }
+
+}  // namespace mrv

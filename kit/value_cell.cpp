@@ -1,0 +1,18 @@
+#include "kit/value_cell.h"
+
+#include "records/numbers.h"
+
+namespace mrv {
+
+void ValueCell::store(std::string_view text) {
+    if (text == current) return;
+    current.assign(text);
+    changedSignal.emit();
+    if (onChange) onChange();
+}
+
+std::int32_t ValueCell::number() const { return parseNumber(current); }
+
+void ValueCell::storeNumber(std::int32_t value) { store(numberText(value)); }
+
+}  // namespace mrv

@@ -1,0 +1,48 @@
+#include "kit/window.h"
+
+namespace mrv {
+
+Window::Window(std::string name, std::string caption, WindowHost& host)
+    : windowName(std::move(name)), title(std::move(caption)), host(host) {}
+
+void Window::setCaption(std::string_view caption) {
+    if (title == caption) return;
+    title.assign(caption);
+    changedSignal.emit();
+}
+
+void Window::setColor(Color color) {
+    if (background == color) return;
+    background = color;
+    changedSignal.emit();
+}
+
+void Window::show() {
+    isShowing = true;
+    host.show(*this);
+}
+
+void Window::showModal() {
+    isShowing = true;
+    host.showModal(*this);
+}
+
+void Window::maximise() { host.maximise(*this); }
+
+void Window::bringToFront() { host.bringToFront(*this); }
+
+void Window::close() {
+    if (!isShowing) return;
+    isShowing = false;
+    host.hide(*this);
+    if (onClose) onClose();
+}
+
+Control* Window::find(std::string_view controlName) const {
+    for (Control* control : owned) {
+        if (control->name() == controlName) return control;
+    }
+    return nullptr;
+}
+
+}  // namespace mrv

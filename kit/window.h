@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/controls.h"
+
+namespace mrv {
+
+// The rules' side of a window: its caption and colour, whether it is showing, its close handler and
+// the controls it owns, which a view finds by name to bind them to its widgets.
+class Window {
+public:
+    Window(std::string name, std::string caption, WindowHost& host);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window() = default;
+
+    const std::string& name() const { return windowName; }
+    const std::string& caption() const { return title; }
+    void setCaption(std::string_view caption);
+    const std::optional<Color>& color() const { return background; }
+    void setColor(Color color);
+
+    bool showing() const { return isShowing; }
+    void show();
+    // Returns once the window is closed.
+    void showModal();
+    void maximise();
+    void bringToFront();
+    // Runs the close handler, then hides the window, as when the player closes it.
+    void close();
+
+    // The view tells the rules that the player closed the window.
+    void closedByPlayer() { close(); }
+
+    Handler onClose;
+
+    Control* find(std::string_view controlName) const;
+    const std::vector<Control*>& controls() const { return owned; }
+    Signal& changed() { return changedSignal; }
+
+protected:
+    // Makes a control known to views under its name; returns it for member initialisation.
+    template <typename C>
+    C& adopt(C& control) {
+        owned.push_back(&control);
+        return control;
+    }
+
+private:
+    std::string windowName;
+    std::string title;
+    WindowHost& host;
+    std::optional<Color> background;
+    bool isShowing = false;
+    std::vector<Control*> owned;
+    Signal changedSignal;
+};
+
+}  // namespace mrv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mrv {
+
+// Whole-file reads and writes of raw bytes. Both raise the game's failure with its texts.
+std::string readWholeFile(const std::string& path);
+
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target:
+// the file is written whole or not at all, and the old file stays as it was on any failure.
+void writeWholeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace mrv

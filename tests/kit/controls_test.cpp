@@ -1,0 +1,157 @@
+#include "kit/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/fakes/fake_ports.h"
+#include "kit/window.h"
+
+namespace mrv {
+namespace {
+
+TEST(Controls, ViewsHearOfChangesOnlyWhenSomethingChanged) {
+    Label label("datacap");
+    int updates = 0;
+    auto subscription = label.changed().connect([&] { ++updates; });
+    label.setCaption("Outono de 12");
+    label.setCaption("Outono de 12");
+    label.setEnabled(true);
+    label.setColor({0, 0, 0});
+    label.setColor({0, 0, 0});
+    label.moveTo(33, 83);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(label.geometry()->left, 33);
+}
+
+TEST(Controls, PlayerInputIsIgnoredByDisabledOrHiddenControls) {
+    Button button("but2", "Cafuné");
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    button.click();
+    button.setEnabled(false);
+    button.click();
+    button.setEnabled(true);
+    button.hide();
+    button.click();
+    EXPECT_EQ(clicks, 1);
+
+    MenuItem item("Fechar1", "&Fechar");
+    item.onClick = [&] { ++clicks; };
+    item.setEnabled(false);
+    item.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, EditsRefuseTextTheFilesCannotHold) {
+    Edit edit("nome");
+    int changes = 0;
+    edit.text().setOnChange([&] { ++changes; });
+    EXPECT_TRUE(edit.type("Pétala"));
+    EXPECT_FALSE(edit.type("Ωmega"));
+    EXPECT_FALSE(edit.type("duas\nlinhas"));
+    edit.setMaxLength(3);
+    EXPECT_FALSE(edit.type("quatro"));
+    EXPECT_TRUE(edit.type("ção"));
+    edit.setReadOnly(true);
+    EXPECT_FALSE(edit.type("x"));
+    EXPECT_EQ(edit.value(), "ção");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Controls, CheckBoxesRunTheirClickHandlerWheneverTheyChange) {
+    CheckBox box("onoff", "Ativar trilha sonora");
+    int clicks = 0;
+    box.onClick = [&] { ++clicks; };
+    box.setChecked(true);
+    box.setChecked(true);
+    box.click();
+    EXPECT_FALSE(box.checked());
+    EXPECT_EQ(clicks, 2);
+
+    std::vector<RadioButton*> group;
+    RadioButton cd("cd", "Música de CD", &group), wav("wav", "Som WAV", &group);
+    wav.check();
+    cd.click();
+    EXPECT_TRUE(cd.checked());
+    EXPECT_FALSE(wav.checked());
+    cd.click();
+    EXPECT_TRUE(cd.checked());
+}
+
+TEST(Controls, SortedListsKeepOrderAndSelection) {
+    ListControl list("falacombo");
+    list.setSorted(true);
+    list.setEditable(true);
+    list.setItems({"oi", "Chau", "como vai"});
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"Chau", "como vai", "oi"}));
+    list.select(1);
+    EXPECT_EQ(list.addItem("bom dia"), 1);
+    EXPECT_EQ(list.itemIndex(), 2);
+    EXPECT_EQ(list.text().text(), "como vai");
+    list.removeItem(2);
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_EQ(list.item(9), "");
+    EXPECT_EQ(list.indexOf("oi"), 2);
+}
+
+TEST(Controls, ScrollBarsClampAndReportEveryMove) {
+    ScrollBar bar("bar", 1, 100, 50);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.position()); };
+    bar.setPosition(100);
+    bar.setPosition(500);
+    bar.setPosition(0);
+    bar.setRange(10, 20);
+    EXPECT_EQ(seen, (std::vector<int>{100, 1, 10}));
+}
+
+TEST(Controls, PagesChangeByIndexOrName) {
+    PageControl book("booko", {"main", "bonus"});
+    int changes = 0;
+    book.onChange = [&] { ++changes; };
+    book.setPage("bonus");
+    book.setPage("nenhuma");
+    book.setPageIndex(7);
+    EXPECT_EQ(book.page(), "bonus");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Controls, MemoTextSplitsIntoLines) {
+    Memo memo("dommemo");
+    memo.setText("a\r\nb\nc\n");
+    EXPECT_EQ(memo.lines(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(memo.text(), "a\nb\nc");
+    memo.setText("");
+    EXPECT_TRUE(memo.lines().empty());
+}
+
+class SampleWindow : public Window {
+public:
+    explicit SampleWindow(WindowHost& host) : Window("sample", "Amostra", host) {}
+    Button& ok = adopt(okButton);
+    int closings = 0;
+
+private:
+    Button okButton{"ok", "OK"};
+};
+
+TEST(Windows, ShowAndCloseGoThroughTheHostAndCloseRunsItsHandlerOnce) {
+    fakes::FakeWindowHost host;
+    SampleWindow window(host);
+    window.onClose = [&] { ++window.closings; };
+    EXPECT_EQ(window.find("ok"), &window.ok);
+    EXPECT_EQ(window.find("nada"), nullptr);
+    window.show();
+    EXPECT_TRUE(window.showing());
+    window.closedByPlayer();
+    window.close();
+    EXPECT_FALSE(window.showing());
+    EXPECT_EQ(window.closings, 1);
+    window.showModal();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"show sample", "hide sample", "modal sample", "hide sample"}));
+}
+
+}  // namespace
+}  // namespace mrv
