@@ -29,7 +29,9 @@ void Control::resize(int width, int height) {
     setGeometry(g);
 }
 
-void Control::bringToFront() { update(stacking, ++stackingCounter); }
+void Control::bringToFront() {
+    update(stacking, ++stackingCounter);
+}
 
 void Label::click() {
     if (enabled() && visible() && onClick) onClick();
@@ -216,7 +218,8 @@ PageControl::PageControl(std::string name, std::vector<std::string> pages)
 
 const std::string& PageControl::page() const {
     static const std::string none;
-    return current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(current)] : none;
+    return current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(current)]
+                                                                    : none;
 }
 
 void PageControl::setPageIndex(int index) {

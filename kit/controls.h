@@ -33,7 +33,7 @@ struct Geometry {
 };
 
 class Control {
-public:
+  public:
     explicit Control(std::string name) : controlName(std::move(name)) {}
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -66,7 +66,7 @@ public:
 
     Signal& changed() { return changedSignal; }
 
-protected:
+  protected:
     template <typename T>
     void update(T& field, T value) {
         if (field == value) return;
@@ -74,7 +74,7 @@ protected:
         changedSignal.emit();
     }
 
-private:
+  private:
     std::string controlName;
     bool isEnabled = true;
     bool isVisible = true;
@@ -90,21 +90,22 @@ private:
 using Handler = std::function<void()>;
 
 class Label : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
     Handler onClick;
     void click();
 
-private:
+  private:
     std::string text;
 };
 
 // A single-line text field. Its text is a value cell whose change handler is the field's OnChange.
 class Edit : public Control {
-public:
-    explicit Edit(std::string name, std::string initial = {}) : Control(std::move(name)), cell(std::move(initial)) {}
+  public:
+    explicit Edit(std::string name, std::string initial = {})
+        : Control(std::move(name)), cell(std::move(initial)) {}
 
     ValueCell& text() { return cell; }
     const std::string& value() const { return cell.text(); }
@@ -124,7 +125,7 @@ public:
     Handler onDoubleClick;
     void doubleClick();
 
-private:
+  private:
     ValueCell cell;
     bool isReadOnly = false;
     bool isMasked = false;
@@ -133,7 +134,7 @@ private:
 
 // A multi-line text: the lines of a file, shown and optionally edited.
 class Memo : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<std::string>& lines() const { return content; }
     void setLines(std::vector<std::string> lines) { update(content, std::move(lines)); }
@@ -145,14 +146,15 @@ public:
     bool type(std::string_view text);
     Handler onChange;
 
-private:
+  private:
     std::vector<std::string> content;
     bool isReadOnly = false;
 };
 
 class Button : public Control {
-public:
-    explicit Button(std::string name, std::string caption = {}) : Control(std::move(name)), text(std::move(caption)) {}
+  public:
+    explicit Button(std::string name, std::string caption = {})
+        : Control(std::move(name)), text(std::move(caption)) {}
 
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
@@ -174,7 +176,7 @@ public:
     void release();
     void pointAt();
 
-private:
+  private:
     bool acceptsInput() const { return enabled() && visible(); }
 
     std::string text;
@@ -183,7 +185,7 @@ private:
 };
 
 class PictureBox : public Control {
-public:
+  public:
     using Control::Control;
     const Picture& picture() const { return shown; }
     void setPicture(Picture picture) { update(shown, std::move(picture)); }
@@ -196,7 +198,7 @@ public:
     Handler onClick;
     void click();
 
-private:
+  private:
     Picture shown;
     bool stretched = false;
     bool seeThrough = false;
@@ -205,8 +207,9 @@ private:
 // A check box or a radio button. Setting `checked` runs onClick when it changes, as the player's
 // click does.
 class CheckBox : public Control {
-public:
-    explicit CheckBox(std::string name, std::string caption = {}) : Control(std::move(name)), text(std::move(caption)) {}
+  public:
+    explicit CheckBox(std::string name, std::string caption = {})
+        : Control(std::move(name)), text(std::move(caption)) {}
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
     bool checked() const { return isChecked; }
@@ -215,25 +218,25 @@ public:
     // The player's click: a check box toggles, a radio button only ever becomes checked.
     virtual void click();
 
-private:
+  private:
     std::string text;
     bool isChecked = false;
 };
 
 // Radio buttons that share a group; checking one unchecks the others.
 class RadioButton : public CheckBox {
-public:
+  public:
     RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr);
     void click() override;
     void check();
 
-private:
+  private:
     std::vector<RadioButton*>* group;
 };
 
 // A list box or a drop-down list; an editable drop-down also has a text.
 class ListControl : public Control {
-public:
+  public:
     explicit ListControl(std::string name) : Control(std::move(name)) {}
 
     const std::vector<std::string>& items() const { return entries; }
@@ -265,7 +268,7 @@ public:
     bool type(std::string_view text);
     void doubleClick();
 
-private:
+  private:
     std::vector<std::string> entries;
     int selected = -1;
     bool isSorted = false;
@@ -274,7 +277,7 @@ private:
 };
 
 class ScrollBar : public Control {
-public:
+  public:
     ScrollBar(std::string name, int minimum, int maximum, int position);
     int minimum() const { return low; }
     int maximum() const { return high; }
@@ -288,7 +291,7 @@ public:
     void setVertical(bool vertical) { update(isVertical, vertical); }
     Handler onChange;
 
-private:
+  private:
     int low;
     int high;
     int at;
@@ -297,18 +300,18 @@ private:
 };
 
 class Panel : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
 
-private:
+  private:
     std::string text;
 };
 
 // A drawn shape: the element square, the moon's shadow, a bar.
 class Shape : public Control {
-public:
+  public:
     enum class Kind { Rectangle, RoundRectangle, Circle };
     explicit Shape(std::string name, Kind kind = Kind::Rectangle) : Control(std::move(name)), form(kind) {}
     Kind kind() const { return form; }
@@ -316,13 +319,13 @@ public:
     const std::optional<Color>& outline() const { return pen; }
     void setOutline(Color color) { update(pen, std::optional<Color>(color)); }
 
-private:
+  private:
     Kind form;
     std::optional<Color> pen;
 };
 
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(std::string name, std::string caption, std::string shortcut = {})
         : Control(std::move(name)), text(std::move(caption)), keys(std::move(shortcut)) {}
     const std::string& caption() const { return text; }
@@ -334,7 +337,7 @@ public:
     Handler onClick;
     void click();
 
-private:
+  private:
     std::string text;
     std::string keys;
     bool isChecked = false;
@@ -342,7 +345,7 @@ private:
 
 // A notebook or a row of tabs: one page of several is shown.
 class PageControl : public Control {
-public:
+  public:
     PageControl(std::string name, std::vector<std::string> pages);
     const std::vector<std::string>& pages() const { return names; }
     int pageIndex() const { return current; }
@@ -354,7 +357,7 @@ public:
     // The player choosing a tab.
     void choose(int index);
 
-private:
+  private:
     std::vector<std::string> names;
     int current = 0;
 };

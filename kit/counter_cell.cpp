@@ -37,17 +37,25 @@ std::int32_t CounterCell::advanced(std::int32_t from, std::int64_t ticks) const 
     return wrapped(rule.resetTo + (ticks % *cycle) * step);
 }
 
-std::int32_t CounterCell::value() const { return advanced(base, timer.ticks() - baseTicks); }
+std::int32_t CounterCell::value() const {
+    return advanced(base, timer.ticks() - baseTicks);
+}
 
-std::string CounterCell::text() const { return numberText(value()); }
+std::string CounterCell::text() const {
+    return numberText(value());
+}
 
 void CounterCell::store(std::int32_t value) {
     base = rule.applied(value);
     baseTicks = timer.ticks();
 }
 
-void CounterCell::store(std::string_view text) { store(parseNumber(text)); }
+void CounterCell::store(std::string_view text) {
+    store(parseNumber(text));
+}
 
-void CounterCell::nudge(std::int32_t amount) { store(add(value(), amount)); }
+void CounterCell::nudge(std::int32_t amount) {
+    store(add(value(), amount));
+}
 
 }  // namespace mrv

@@ -16,7 +16,9 @@ struct WrapRule {
     std::int32_t trigger;
     std::int32_t resetTo;
 
-    static WrapRule equals(std::int32_t trigger, std::int32_t resetTo) { return {Kind::Equals, trigger, resetTo}; }
+    static WrapRule equals(std::int32_t trigger, std::int32_t resetTo) {
+        return {Kind::Equals, trigger, resetTo};
+    }
     static WrapRule above(std::int32_t limit, std::int32_t resetTo) { return {Kind::Above, limit, resetTo}; }
 
     std::int32_t applied(std::int32_t value) const;
@@ -27,7 +29,7 @@ struct WrapRule {
 // stepped, so an idle game does not wake for it. A store (which takes the wrap rule too) re-bases it;
 // while its timer is stopped it holds still.
 class CounterCell {
-public:
+  public:
     CounterCell(const Timer& timer, std::int32_t start, std::int32_t step, WrapRule rule);
 
     std::int32_t value() const;
@@ -42,7 +44,7 @@ public:
     // The value after `ticks` further steps from `from`.
     std::int32_t advanced(std::int32_t from, std::int64_t ticks) const;
 
-private:
+  private:
     const Timer& timer;
     std::int32_t step;
     WrapRule rule;

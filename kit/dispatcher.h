@@ -12,7 +12,7 @@ namespace mrv {
 // A failure stops the handler where it happened, keeps what the handler had already done, reaches
 // the player as an error box and the program goes on.
 class Dispatcher {
-public:
+  public:
     using Log = std::function<void(const std::string&)>;
 
     Dispatcher(Dialogs& dialogs, Scheduler& scheduler, Log log = {});
@@ -20,7 +20,7 @@ public:
     // True when the handler ran to its end.
     bool run(const std::function<void()>& handler) noexcept;
 
-private:
+  private:
     void report(const std::string& text) noexcept;
 
     Dialogs& dialogs;

@@ -19,7 +19,8 @@ void requireKnownPictureType(std::string_view path) {
     static constexpr std::array<std::string_view, 6> kKnown = {"bmp", "dib", "ico", "png", "jpg", "jpeg"};
     const std::string extension = pictureExtension(path);
     std::string lower = extension;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (std::find(kKnown.begin(), kKnown.end(), lower) == kKnown.end()) {
         throw Failure(failure_text::unknownPictureExtension(extension));
     }

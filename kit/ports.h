@@ -9,7 +9,7 @@
 namespace mrv {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual void information(const std::string& text) = 0;
     virtual void warning(const std::string& text) = 0;
@@ -28,7 +28,7 @@ struct FileDialogRequest {
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // Each gives the chosen path, or nothing when the player cancels.
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
@@ -54,7 +54,7 @@ struct Picture {
 };
 
 class Pictures {
-public:
+  public:
     virtual ~Pictures() = default;
     // Raises the game's failures: "Unknown picture file extension (.%s)" for a name that is not a
     // picture (an empty name included), "Cannot open file %s" for a missing file and "Bitmap image is
@@ -65,7 +65,7 @@ public:
 enum class SoundDevice { Automatic, CdAudio };
 
 class MediaPlayer {
-public:
+  public:
     virtual ~MediaPlayer() = default;
     virtual void setDevice(SoundDevice device) = 0;
     // Raises a failure with the player's text when the file cannot be opened or played.
@@ -77,7 +77,7 @@ public:
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a web address or document with the desktop's default program.
     virtual void open(const std::string& address) = 0;
@@ -86,7 +86,7 @@ public:
 class Window;
 
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
     virtual void show(Window& window) = 0;
     // Returns when the window has been closed.

@@ -38,7 +38,9 @@ void Scheduler::fireDue(Millis until, bool catchUp) {
     timersChanged();
 }
 
-void Scheduler::add(Timer* timer) { timers.push_back(timer); }
+void Scheduler::add(Timer* timer) {
+    timers.push_back(timer);
+}
 
 void Scheduler::remove(Timer* timer) {
     timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
@@ -75,7 +77,9 @@ void Timer::setEnabled(bool enabled) {
     restart();
 }
 
-Millis Timer::period() const { return intervalMs <= 0 ? 0 : std::max(intervalMs, kTimerFloorMs); }
+Millis Timer::period() const {
+    return intervalMs <= 0 ? 0 : std::max(intervalMs, kTimerFloorMs);
+}
 
 std::int64_t Timer::ticks() const {
     if (!running || period() == 0) return ticksBeforeStart;

@@ -22,7 +22,7 @@ using EventRunner = std::function<void(const std::function<void()>&)>;
 // whole periods; the implementations decide how time passes (a virtual clock in tests, one QTimer
 // armed for the next due time in the program). The clock reads the same all through one event.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -37,7 +37,7 @@ public:
 
     std::optional<Millis> nextDue() const;
 
-protected:
+  protected:
     void setNow(Millis time) { clock = time; }
     // Fires, one at a time in order of due time, every timer due at or before `until`. With
     // `catchUp` each missed period fires (a virtual clock jumping ahead); without it a late timer
@@ -46,7 +46,7 @@ protected:
     // Tells the implementation that the next due time may have changed.
     virtual void timersChanged() {}
 
-private:
+  private:
     friend class Timer;
     void add(Timer* timer);
     void remove(Timer* timer);
@@ -61,7 +61,7 @@ private:
 // stopping and starting it, restarts its count. A timer without a handler is never woken up: it
 // only counts periods, which is all the counter cells need.
 class Timer {
-public:
+  public:
     Timer(Scheduler& scheduler, Millis interval, bool enabled = true);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -81,7 +81,7 @@ public:
     // Periods elapsed while the timer ran, since it was made.
     std::int64_t ticks() const;
 
-private:
+  private:
     friend class Scheduler;
     void restart();
     bool scheduled() const { return running && handler && period() > 0; }
@@ -97,7 +97,7 @@ private:
 
 // A scheduler whose clock moves only when a test advances it.
 class VirtualScheduler : public Scheduler {
-public:
+  public:
     // Fires every timer that falls due in the next `ms` milliseconds, in time order, each at its own
     // moment, and leaves the clock `ms` later.
     void advance(Millis ms);

@@ -12,7 +12,7 @@ class Signal;
 
 // Keeps a slot connected for as long as it lives; a view holds one per control it shows.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(Subscription&&) noexcept = default;
     Subscription& operator=(Subscription&& other) noexcept {
@@ -27,7 +27,7 @@ public:
 
     void disconnect();
 
-private:
+  private:
     friend class Signal;
     struct Slots;
     Subscription(std::weak_ptr<Slots> slots, std::uint64_t id) : slots(std::move(slots)), id(id) {}
@@ -38,7 +38,7 @@ private:
 
 // Tells views that a piece of state changed. Slots may connect or disconnect while it is emitted.
 class Signal {
-public:
+  public:
     Signal() : slots(std::make_shared<Subscription::Slots>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] Subscription connect(std::function<void()> slot);
     void emit() const;
 
-private:
+  private:
     std::shared_ptr<Subscription::Slots> slots;
 };
 

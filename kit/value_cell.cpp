@@ -11,8 +11,12 @@ void ValueCell::store(std::string_view text) {
     if (onChange) onChange();
 }
 
-std::int32_t ValueCell::number() const { return parseNumber(current); }
+std::int32_t ValueCell::number() const {
+    return parseNumber(current);
+}
 
-void ValueCell::storeNumber(std::int32_t value) { store(numberText(value)); }
+void ValueCell::storeNumber(std::int32_t value) {
+    store(numberText(value));
+}
 
 }  // namespace mrv

@@ -13,7 +13,7 @@ namespace mrv {
 // change handler at once, to its end, before the store returns; chains of stores are nested calls.
 // Storing the same text does nothing.
 class ValueCell {
-public:
+  public:
     explicit ValueCell(std::string initial = {}) : current(std::move(initial)) {}
     ValueCell(const ValueCell&) = delete;
     ValueCell& operator=(const ValueCell&) = delete;
@@ -28,7 +28,7 @@ public:
     void setOnChange(std::function<void()> handler) { onChange = std::move(handler); }
     Signal& changed() { return changedSignal; }
 
-private:
+  private:
     std::string current;
     std::function<void()> onChange;
     Signal changedSignal;

@@ -27,9 +27,13 @@ void Window::showModal() {
     host.showModal(*this);
 }
 
-void Window::maximise() { host.maximise(*this); }
+void Window::maximise() {
+    host.maximise(*this);
+}
 
-void Window::bringToFront() { host.bringToFront(*this); }
+void Window::bringToFront() {
+    host.bringToFront(*this);
+}
 
 void Window::close() {
     if (!isShowing) return;

@@ -11,7 +11,7 @@ namespace mrv {
 // The rules' side of a window: its caption and colour, whether it is showing, its close handler and
 // the controls it owns, which a view finds by name to bind them to its widgets.
 class Window {
-public:
+  public:
     Window(std::string name, std::string caption, WindowHost& host);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -41,7 +41,7 @@ public:
     const std::vector<Control*>& controls() const { return owned; }
     Signal& changed() { return changedSignal; }
 
-protected:
+  protected:
     // Makes a control known to views under its name; returns it for member initialisation.
     template <typename C>
     C& adopt(C& control) {
@@ -49,7 +49,7 @@ protected:
         return control;
     }
 
-private:
+  private:
     std::string windowName;
     std::string title;
     WindowHost& host;

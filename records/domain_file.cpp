@@ -1,11 +1,16 @@
 #include "records/domain_file.h"
 
+#include <algorithm>
+
 namespace mrv::domain {
 
-LineRecord newDomain() { return LineRecord({kNewName, "0", "0", "0"}); }
+LineRecord newDomain() {
+    return LineRecord({kNewName, "0", "0", "0"});
+}
 
 Header readHeader(const LineRecord& file) {
-    return {file.line(kName), file.line(kStrengthLimit), file.line(kPowerLimit), file.line(kIntelligenceLimit)};
+    return {file.line(kName), file.line(kStrengthLimit), file.line(kPowerLimit),
+            file.line(kIntelligenceLimit)};
 }
 
 void writeHeader(LineRecord& file, const Header& header) {
@@ -36,6 +41,8 @@ int appendStep(LineRecord& file, const Step& fields) {
     return file.count() / kLinesPerStep - 1;
 }
 
-int stepCount(const LineRecord& file) { return file.count() / kLinesPerStep - 1 > 0 ? file.count() / kLinesPerStep - 1 : 0; }
+int stepCount(const LineRecord& file) {
+    return std::max(file.count() / kLinesPerStep - 1, 0);
+}
 
 }  // namespace mrv::domain

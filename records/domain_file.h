@@ -45,7 +45,9 @@ Header readHeader(const LineRecord& file);
 // Writes only lines the file already has.
 void writeHeader(LineRecord& file, const Header& header);
 
-inline int firstLineOf(int step) { return step * kLinesPerStep; }
+inline int firstLineOf(int step) {
+    return step * kLinesPerStep;
+}
 
 // A step beyond the end of the file reads as four empty fields.
 Step readStep(const LineRecord& file, int step);

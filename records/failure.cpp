@@ -2,18 +2,28 @@
 
 namespace mrv::failure_text {
 
-std::string cannotOpenFile(std::string_view path) { return "Cannot open file " + std::string(path); }
+std::string cannotOpenFile(std::string_view path) {
+    return "Cannot open file " + std::string(path);
+}
 
-std::string cannotCreateFile(std::string_view path) { return "Cannot create file " + std::string(path); }
+std::string cannotCreateFile(std::string_view path) {
+    return "Cannot create file " + std::string(path);
+}
 
-std::string notAnInteger(std::string_view text) { return "'" + std::string(text) + "' is not a valid integer value"; }
+std::string notAnInteger(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
 
 std::string unknownPictureExtension(std::string_view extension) {
     return "Unknown picture file extension (." + std::string(extension) + ")";
 }
 
-std::string invalidBitmap() { return "Bitmap image is not valid"; }
+std::string invalidBitmap() {
+    return "Bitmap image is not valid";
+}
 
-std::string divisionByZero() { return "Division by zero"; }
+std::string divisionByZero() {
+    return "Division by zero";
+}
 
 }  // namespace mrv::failure_text

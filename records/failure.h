@@ -9,7 +9,7 @@ namespace mrv {
 // The one error the game raises: it carries the text the player is shown. Whatever raises it stops
 // the running handler; the dispatcher reports it and the game goes on.
 class Failure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // Closes a descriptor and removes the temporary file unless the write was committed.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(const std::string& target) : name(target + ".XXXXXX") {
         std::vector<char> pattern(name.begin(), name.end());
         pattern.push_back('\0');
@@ -53,7 +53,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string name;
     int fd = -1;
     bool committed = false;

@@ -24,9 +24,13 @@ LineRecord::LineRecord(std::vector<std::string> lines) : lines_(std::move(lines)
     for (auto& line : lines_) line = singleLine(line);
 }
 
-void LineRecord::load(const std::string& path) { *this = fromFileBytes(readWholeFile(path)); }
+void LineRecord::load(const std::string& path) {
+    *this = fromFileBytes(readWholeFile(path));
+}
 
-void LineRecord::save(const std::string& path) const { writeWholeFileAtomically(path, toFileBytes()); }
+void LineRecord::save(const std::string& path) const {
+    writeWholeFileAtomically(path, toFileBytes());
+}
 
 LineRecord LineRecord::fromFileBytes(std::string_view bytes) {
     LineRecord record;
@@ -60,14 +64,24 @@ void LineRecord::setLine(int n, std::string_view text) {
     lines_[static_cast<std::size_t>(n)] = singleLine(text);
 }
 
-std::int32_t LineRecord::number(int n) const { return parseNumber(line(n)); }
+std::int32_t LineRecord::number(int n) const {
+    return parseNumber(line(n));
+}
 
-void LineRecord::setNumber(int n, std::int32_t value) { setLine(n, numberText(value)); }
+void LineRecord::setNumber(int n, std::int32_t value) {
+    setLine(n, numberText(value));
+}
 
-void LineRecord::append(std::string_view text) { lines_.push_back(singleLine(text)); }
+void LineRecord::append(std::string_view text) {
+    lines_.push_back(singleLine(text));
+}
 
-void LineRecord::copyFrom(const LineRecord& other) { lines_ = other.lines_; }
+void LineRecord::copyFrom(const LineRecord& other) {
+    lines_ = other.lines_;
+}
 
-void LineRecord::clear() { lines_.clear(); }
+void LineRecord::clear() {
+    lines_.clear();
+}
 
 }  // namespace mrv

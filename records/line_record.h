@@ -11,7 +11,7 @@ namespace mrv {
 // end changes nothing: a record never grows by writing, only by loading or appending whole lines.
 // Lines are UTF-8 in memory and Windows-1252 on disk.
 class LineRecord {
-public:
+  public:
     LineRecord() = default;
     explicit LineRecord(std::vector<std::string> lines);
 
@@ -38,7 +38,7 @@ public:
 
     bool operator==(const LineRecord&) const = default;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

@@ -20,9 +20,13 @@ std::int32_t parseNumber(std::string_view text) {
     return value;
 }
 
-std::string numberText(std::int32_t value) { return std::to_string(value); }
+std::string numberText(std::int32_t value) {
+    return std::to_string(value);
+}
 
-std::int32_t wrapped(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+std::int32_t wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
 
 std::int32_t divide(std::int32_t dividend, std::int32_t divisor) {
     if (divisor == 0) throw Failure(failure_text::divisionByZero());

@@ -17,9 +17,15 @@ std::string numberText(std::int32_t value);
 
 std::int32_t wrapped(std::int64_t value);
 
-inline std::int32_t add(std::int32_t a, std::int32_t b) { return wrapped(std::int64_t{a} + b); }
-inline std::int32_t subtract(std::int32_t a, std::int32_t b) { return wrapped(std::int64_t{a} - b); }
-inline std::int32_t multiply(std::int32_t a, std::int32_t b) { return wrapped(std::int64_t{a} * b); }
+inline std::int32_t add(std::int32_t a, std::int32_t b) {
+    return wrapped(std::int64_t{a} + b);
+}
+inline std::int32_t subtract(std::int32_t a, std::int32_t b) {
+    return wrapped(std::int64_t{a} - b);
+}
+inline std::int32_t multiply(std::int32_t a, std::int32_t b) {
+    return wrapped(std::int64_t{a} * b);
+}
 
 // Truncates toward zero; a zero divisor raises a failure instead of crashing.
 std::int32_t divide(std::int32_t dividend, std::int32_t divisor);

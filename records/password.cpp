@@ -23,7 +23,8 @@ constexpr unsigned long kMostMemoryKiB = 1024UL * 1024UL;
 constexpr unsigned long kMostPasses = 16;
 
 const std::regex& digestForm() {
-    static const std::regex form(R"(\$argon2id\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=1\$[A-Za-z0-9+/]{22,}\$[A-Za-z0-9+/]{43,})");
+    static const std::regex form(
+        R"(\$argon2id\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=1\$[A-Za-z0-9+/]{22,}\$[A-Za-z0-9+/]{43,})");
     return form;
 }
 

@@ -51,7 +51,8 @@ int elementScoreLine(std::string_view element) {
 }
 
 void keepSoul(LineRecord& world, const LineRecord& deadCreature) {
-    for (const auto& field : kSoulFields) world.setLine(field.worldLine, deadCreature.line(field.fromDeadLine));
+    for (const auto& field : kSoulFields)
+        world.setLine(field.worldLine, deadCreature.line(field.fromDeadLine));
 }
 
 void passSoulOn(LineRecord& world, LineRecord& newborn) {
@@ -60,7 +61,9 @@ void passSoulOn(LineRecord& world, LineRecord& newborn) {
     world.setLine(kSoulSlot, marker::kNil);
 }
 
-bool soulSlotEmpty(const LineRecord& world) { return world.line(kSoulSlot) == marker::kNil; }
+bool soulSlotEmpty(const LineRecord& world) {
+    return world.line(kSoulSlot) == marker::kNil;
+}
 
 std::int32_t representativeness(const LineRecord& creature) {
     std::int32_t sum = creature.number(c::kStrength);

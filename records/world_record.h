@@ -44,8 +44,8 @@ inline constexpr int kSecondGodPupilsTop = 51;
 inline constexpr int kSecondGodLeftPupilLeft = 52;
 
 // Score lines 7 to 14 hold the elements in this order.
-inline constexpr std::array<std::string_view, 8> kScoreOrder = {"Aura", "Trevas", "Planta", "Lua",
-                                                                 "Terra", "Ar", "Água", "Fogo"};
+inline constexpr std::array<std::string_view, 8> kScoreOrder = {"Aura",  "Trevas", "Planta", "Lua",
+                                                                "Terra", "Ar",     "Água",   "Fogo"};
 
 // The score line of an element, or -1 for a name that is not an element.
 int elementScoreLine(std::string_view element);

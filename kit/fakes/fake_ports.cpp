@@ -6,11 +6,17 @@
 
 namespace mrv::fakes {
 
-void FakeDialogs::information(const std::string& text) { shown.push_back({Shown::Kind::Information, text}); }
+void FakeDialogs::information(const std::string& text) {
+    shown.push_back({Shown::Kind::Information, text});
+}
 
-void FakeDialogs::warning(const std::string& text) { shown.push_back({Shown::Kind::Warning, text}); }
+void FakeDialogs::warning(const std::string& text) {
+    shown.push_back({Shown::Kind::Warning, text});
+}
 
-void FakeDialogs::error(const std::string& text) { shown.push_back({Shown::Kind::Error, text}); }
+void FakeDialogs::error(const std::string& text) {
+    shown.push_back({Shown::Kind::Error, text});
+}
 
 bool FakeDialogs::confirm(const std::string& text) {
     shown.push_back({Shown::Kind::Confirmation, text});
@@ -42,11 +48,17 @@ std::optional<std::string> FakeFileDialogs::answer(const FileDialogRequest& requ
     return choice;
 }
 
-std::optional<std::string> FakeFileDialogs::openFile(const FileDialogRequest& request) { return answer(request); }
+std::optional<std::string> FakeFileDialogs::openFile(const FileDialogRequest& request) {
+    return answer(request);
+}
 
-std::optional<std::string> FakeFileDialogs::saveFile(const FileDialogRequest& request) { return answer(request); }
+std::optional<std::string> FakeFileDialogs::saveFile(const FileDialogRequest& request) {
+    return answer(request);
+}
 
-std::optional<std::string> FakeFileDialogs::openPicture(const FileDialogRequest& request) { return answer(request); }
+std::optional<std::string> FakeFileDialogs::openPicture(const FileDialogRequest& request) {
+    return answer(request);
+}
 
 Picture FakePictures::load(const std::string& path) {
     requireKnownPictureType(path);
@@ -89,7 +101,9 @@ void FakeMediaPlayer::close() {
     playing = false;
 }
 
-void FakeWindowHost::show(Window& window) { calls.push_back("show " + window.name()); }
+void FakeWindowHost::show(Window& window) {
+    calls.push_back("show " + window.name());
+}
 
 void FakeWindowHost::showModal(Window& window) {
     calls.push_back("modal " + window.name());
@@ -100,10 +114,16 @@ void FakeWindowHost::showModal(Window& window) {
     }
 }
 
-void FakeWindowHost::hide(Window& window) { calls.push_back("hide " + window.name()); }
+void FakeWindowHost::hide(Window& window) {
+    calls.push_back("hide " + window.name());
+}
 
-void FakeWindowHost::maximise(Window& window) { calls.push_back("maximise " + window.name()); }
+void FakeWindowHost::maximise(Window& window) {
+    calls.push_back("maximise " + window.name());
+}
 
-void FakeWindowHost::bringToFront(Window& window) { calls.push_back("front " + window.name()); }
+void FakeWindowHost::bringToFront(Window& window) {
+    calls.push_back("front " + window.name());
+}
 
 }  // namespace mrv::fakes

@@ -14,7 +14,7 @@
 namespace mrv::fakes {
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         enum class Kind { Information, Warning, Error, Confirmation } kind;
         std::string text;
@@ -35,7 +35,7 @@ public:
 };
 
 class FakeFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<std::string> openPicture(const FileDialogRequest& request) override;
@@ -45,13 +45,13 @@ public:
     std::deque<std::optional<std::string>> choices;
     std::vector<FileDialogRequest> requests;
 
-private:
+  private:
     std::optional<std::string> answer(const FileDialogRequest& request);
 };
 
 // Knows the pictures it is told of; any other file fails as a missing one.
 class FakePictures : public Pictures {
-public:
+  public:
     Picture load(const std::string& path) override;
 
     void add(const std::string& path, int width, int height) { sizes[path] = {width, height}; }
@@ -59,13 +59,13 @@ public:
 
     std::vector<std::string> loaded;
 
-private:
+  private:
     std::map<std::string, std::pair<int, int>> sizes;
     std::set<std::string> invalid;
 };
 
 class FakeMediaPlayer : public MediaPlayer {
-public:
+  public:
     void setDevice(SoundDevice device) override;
     void open(const std::string& path) override;
     void play() override;
@@ -83,13 +83,13 @@ public:
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     void open(const std::string& address) override { opened.push_back(address); }
     std::vector<std::string> opened;
 };
 
 class FakeWindowHost : public WindowHost {
-public:
+  public:
     void show(Window& window) override;
     void showModal(Window& window) override;
     void hide(Window& window) override;

@@ -93,7 +93,8 @@ TEST(Dispatcher, TimerTicksGoThroughIt) {
     });
     scheduler.advance(250);
     EXPECT_EQ(ticks, 2);
-    EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Cannot open file img2/x.bmp", "Cannot open file img2/x.bmp"}));
+    EXPECT_EQ(dialogs.errors(),
+              (std::vector<std::string>{"Cannot open file img2/x.bmp", "Cannot open file img2/x.bmp"}));
 }
 
 }  // namespace

@@ -128,12 +128,12 @@ TEST(Controls, MemoTextSplitsIntoLines) {
 }
 
 class SampleWindow : public Window {
-public:
+  public:
     explicit SampleWindow(WindowHost& host) : Window("sample", "Amostra", host) {}
     Button& ok = adopt(okButton);
     int closings = 0;
 
-private:
+  private:
     Button okButton{"ok", "OK"};
 };
 
@@ -150,7 +150,8 @@ TEST(Windows, ShowAndCloseGoThroughTheHostAndCloseRunsItsHandlerOnce) {
     EXPECT_FALSE(window.showing());
     EXPECT_EQ(window.closings, 1);
     window.showModal();
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"show sample", "hide sample", "modal sample", "hide sample"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"show sample", "hide sample", "modal sample", "hide sample"}));
 }
 
 }  // namespace

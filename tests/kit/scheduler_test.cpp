@@ -12,7 +12,8 @@ namespace {
 struct Recorder {
     std::vector<std::string> fired;
     void attach(Timer& timer, VirtualScheduler& scheduler, std::string name) {
-        timer.setHandler([this, &scheduler, name] { fired.push_back(name + "@" + std::to_string(scheduler.now())); });
+        timer.setHandler(
+            [this, &scheduler, name] { fired.push_back(name + "@" + std::to_string(scheduler.now())); });
     }
 };
 

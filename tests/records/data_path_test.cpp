@@ -16,9 +16,11 @@ TEST(DataPath, BackslashesNameTheSameFolders) {
 
 TEST(DataPath, NamesThatLeaveTheirFolderFailAsMissingFiles) {
     const std::pair<const char*, bool> cases[] = {
-        {"gato.bmp", true},        {"sub/gato.bmp", true},      {"a..b.bmp", true},
-        {"..\\texto\\info.dat", false}, {"../x.bmp", false},     {"sub/../../x.bmp", false},
-        {"/etc/passwd", false},    {"\\etc\\passwd", false},    {"..", false},
+        {"gato.bmp", true},     {"sub/gato.bmp", true},
+        {"a..b.bmp", true},     {"..\\texto\\info.dat", false},
+        {"../x.bmp", false},    {"sub/../../x.bmp", false},
+        {"/etc/passwd", false}, {"\\etc\\passwd", false},
+        {"..", false},
     };
     for (const auto& [name, allowed] : cases) {
         SCOPED_TRACE(name);

@@ -10,7 +10,8 @@ namespace {
 using domain::Step;
 
 LineRecord sampleDomain() {
-    return LineRecord({"Caverna", "10", "20", "30", "Força", "5", "Uma rocha.", "rocha.bmp", "End", "0", "Fim", "fim.bmp"});
+    return LineRecord(
+        {"Caverna", "10", "20", "30", "Força", "5", "Uma rocha.", "rocha.bmp", "End", "0", "Fim", "fim.bmp"});
 }
 
 TEST(DomainFile, NewDomainHasItsFourLines) {
@@ -53,10 +54,10 @@ TEST(DomainFile, WritingAStepNeverGrowsTheFile) {
 
 TEST(DomainFile, AppendingNumbersTheStepByTheLineCount) {
     const std::pair<LineRecord, int> cases[] = {
-        {domain::newDomain(), 1},               // 8 lines: 8 / 4 - 1
-        {sampleDomain(), 3},                    // 16 lines
+        {domain::newDomain(), 1},                           // 8 lines: 8 / 4 - 1
+        {sampleDomain(), 3},                                // 16 lines
         {LineRecord({"a", "0", "0", "0", "Nil", "1"}), 1},  // 10 lines: 10 / 4 - 1 = 1
-        {LineRecord(), 0},                      // 4 lines
+        {LineRecord(), 0},                                  // 4 lines
     };
     for (auto [file, expected] : cases) {
         EXPECT_EQ(domain::appendStep(file, {"End", "0", "fim", "f.bmp"}), expected);

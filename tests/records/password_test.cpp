@@ -42,8 +42,8 @@ TEST(Password, EmptyPasswordVerifiesOnlyEmptyText) {
 
 TEST(Password, PlainLinesFromOlderFilesCompareExactly) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"gato", "gato", true},     {"gato", "Gato", false}, {"gato", "gato ", false},
-        {"", "", true},             {"", "x", false},        {"$argon2id$", "$argon2id$", true},
+        {"gato", "gato", true}, {"gato", "Gato", false}, {"gato", "gato ", false},
+        {"", "", true},         {"", "x", false},        {"$argon2id$", "$argon2id$", true},
         {"Olá", "Olá", true},
     };
     for (const auto& [stored, typed, accepted] : cases) {

@@ -19,9 +19,9 @@ TEST(CreatureTemplate, HoldsTheStartingLinesAndNothingElse) {
     const LineRecord record = c::newRecord();
     ASSERT_EQ(record.count(), 113);
     const std::vector<std::pair<int, std::string>> filled = {
-        {0, "Morvelo III"}, {15, "0"},  {47, "25"},  {58, "25"}, {59, "25"}, {64, "0"},  {65, "0"},
-        {66, "n"},          {68, "0"},  {69, "1"},   {70, "Nil"}, {82, "0"}, {98, "Nil"}, {106, "Vivo"},
-        {108, "0"},         {109, "x"}, {110, "x"},  {111, "x"}, {112, "."},
+        {0, "Morvelo III"}, {15, "0"},  {47, "25"}, {58, "25"},  {59, "25"}, {64, "0"},   {65, "0"},
+        {66, "n"},          {68, "0"},  {69, "1"},  {70, "Nil"}, {82, "0"},  {98, "Nil"}, {106, "Vivo"},
+        {108, "0"},         {109, "x"}, {110, "x"}, {111, "x"},  {112, "."},
     };
     std::set<int> seen;
     for (const auto& [line, text] : filled) {
@@ -59,7 +59,7 @@ TEST(IdentityCode, JoinsWorldRaceAndSkyInUpperCase) {
 TEST(Levels, ConfidenceAndRelationshipChangeAboveTheirThresholds) {
     const std::tuple<int, int, int> cases[] = {
         // value, confidence level, relationship level
-        {0, 1, 1}, {6, 1, 1}, {7, 1, 2}, {15, 1, 2}, {16, 2, 2},
+        {0, 1, 1},  {6, 1, 1},  {7, 1, 2},  {15, 1, 2}, {16, 2, 2},
         {34, 2, 2}, {35, 3, 2}, {45, 3, 2}, {46, 3, 3}, {-5, 1, 1},
     };
     for (const auto& [value, confidence, relationship] : cases) {
@@ -78,15 +78,18 @@ TEST(RaceLines, EveryCopiedLineLandsOnItsOwnCreatureLine) {
         EXPECT_TRUE(raceLines.insert(copy.raceLine).second) << copy.raceLine;
         EXPECT_TRUE(creatureLines.insert(copy.creatureLine).second) << copy.creatureLine;
     }
-    const std::pair<int, int> spotChecks[] = {{1, 3}, {2, 105}, {5, 9}, {11, 16}, {31, 36}, {33, 37},
+    const std::pair<int, int> spotChecks[] = {{1, 3},   {2, 105}, {5, 9},   {11, 16}, {31, 36}, {33, 37},
                                               {47, 52}, {53, 81}, {55, 84}, {58, 87}, {10, 14}};
     for (const auto& [raceLine, creatureLine] : spotChecks) {
         bool found = false;
-        for (const auto& copy : race::kCopiedIntoCreature) found |= copy.raceLine == raceLine && copy.creatureLine == creatureLine;
-        for (const auto& copy : race::kScaledIntoCreature) found |= copy.raceLine == raceLine && copy.creatureLine == creatureLine;
+        for (const auto& copy : race::kCopiedIntoCreature)
+            found |= copy.raceLine == raceLine && copy.creatureLine == creatureLine;
+        for (const auto& copy : race::kScaledIntoCreature)
+            found |= copy.raceLine == raceLine && copy.creatureLine == creatureLine;
         EXPECT_TRUE(found) << raceLine << " -> " << creatureLine;
     }
-    for (int notCopied : {0, 32, 48, 49, 50, 51, 52, 59, 60, 90, 94, 97}) EXPECT_FALSE(raceLines.contains(notCopied)) << notCopied;
+    for (int notCopied : {0, 32, 48, 49, 50, 51, 52, 59, 60, 90, 94, 97})
+        EXPECT_FALSE(raceLines.contains(notCopied)) << notCopied;
 }
 
 LineRecord creatureWith(std::vector<std::pair<int, std::string>> lines) {
@@ -103,7 +106,8 @@ LineRecord emptyWorld() {
 
 TEST(SoulSlot, DeathFillsItAndRebirthEmptiesIt) {
     LineRecord world = emptyWorld();
-    LineRecord dead = creatureWith({{87, "x"}, {98, "Gato"}, {107, "9"}, {103, "Fogo"}, {79, "ultimo"}, {80, "#DR"}});
+    LineRecord dead =
+        creatureWith({{87, "x"}, {98, "Gato"}, {107, "9"}, {103, "Fogo"}, {79, "ultimo"}, {80, "#DR"}});
     world::keepSoul(world, dead);
     EXPECT_EQ(world.line(17), "x");
     EXPECT_EQ(world.line(23), "9");

@@ -22,7 +22,7 @@ TEST(Windows1252, EveryByteDecodesAndEncodesBack) {
 
 TEST(Windows1252, MapsTheHighHalfAsTheCodePageDoes) {
     const std::pair<char, const char*> cases[] = {
-        {'\x80', "€"}, {'\x8A', "Š"}, {'\x99', "™"}, {'\x9F', "Ÿ"},  {'\xC1', "Á"},
+        {'\x80', "€"}, {'\x8A', "Š"}, {'\x99', "™"}, {'\x9F', "Ÿ"},        {'\xC1', "Á"},
         {'\xE3', "ã"}, {'\xE7', "ç"}, {'\xFF', "ÿ"}, {'\x81', "\xC2\x81"}, {'\x9D', "\xC2\x9D"},
     };
     for (const auto& [byte, utf8] : cases) {
@@ -54,12 +54,24 @@ struct ParseCase {
 
 TEST(Numbers, ParseAcceptsPlainSigned32BitDecimalOnly) {
     const ParseCase cases[] = {
-        {"0", 0},           {"42", 42},          {"-7", -7},       {"007", 7},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
-        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
-        {"", std::nullopt}, {"-", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"1a", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt},
-        {"Imortal", std::nullopt}, {"1.5", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"--1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"Imortal", std::nullopt},
+        {"1.5", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,14 +93,13 @@ TEST(Numbers, DivisionTruncatesTowardZero) {
         std::int32_t dividend, divisor, quotient;
     };
     const Case cases[] = {
-        {7, 2, 3},      // (7 + 0) div 2
-        {-7, 2, -3},    // not -4
-        {7, -2, -3},
-        {-3, 2, -1},
-        {1, 816, 0},
-        {INT_MIN, -1, INT_MIN},  // wraps as the platform did instead of trapping
+        {7, 2, 3},    // (7 + 0) div 2
+        {-7, 2, -3},  // not -4
+        {7, -2, -3}, {-3, 2, -1},
+        {1, 816, 0}, {INT_MIN, -1, INT_MIN},  // wraps as the platform did instead of trapping
     };
-    for (const auto& c : cases) EXPECT_EQ(divide(c.dividend, c.divisor), c.quotient) << c.dividend << "/" << c.divisor;
+    for (const auto& c : cases)
+        EXPECT_EQ(divide(c.dividend, c.divisor), c.quotient) << c.dividend << "/" << c.divisor;
     EXPECT_EQ(remainder(-7, 2), -1);
     EXPECT_THROW(divide(1, 0), Failure);
     EXPECT_THROW(remainder(1, 0), Failure);
