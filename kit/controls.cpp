@@ -128,6 +128,20 @@ void RadioButton::click() {
     if (enabled() && visible()) check();
 }
 
+RadioGroup::RadioGroup(std::string name, std::string caption, std::vector<std::string> items, int chosen)
+    : Control(std::move(name)), text(std::move(caption)), choices(std::move(items)), chosen(chosen) {}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(choices.size()) || index == chosen) return;
+    chosen = index;
+    changed().emit();
+    if (onClick) onClick();
+}
+
+void RadioGroup::choose(int index) {
+    if (enabled() && visible() && index >= 0) setItemIndex(index);
+}
+
 void ListControl::setItems(std::vector<std::string> items) {
     if (isSorted) std::sort(items.begin(), items.end());
     selected = -1;

@@ -234,6 +234,25 @@ class RadioButton : public CheckBox {
     std::vector<RadioButton*>* group;
 };
 
+// A framed group of choices of which exactly one is chosen (or none, at -1).
+class RadioGroup : public Control {
+  public:
+    RadioGroup(std::string name, std::string caption, std::vector<std::string> items, int chosen = -1);
+    const std::string& caption() const { return text; }
+    const std::vector<std::string>& items() const { return choices; }
+    int itemIndex() const { return chosen; }
+    // Runs onClick when the choice changes, whoever changes it.
+    void setItemIndex(int index);
+    Handler onClick;
+    // The player's choice.
+    void choose(int index);
+
+  private:
+    std::string text;
+    std::vector<std::string> choices;
+    int chosen;
+};
+
 // A list box or a drop-down list; an editable drop-down also has a text.
 class ListControl : public Control {
   public:
