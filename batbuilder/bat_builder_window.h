@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "kit/controls.h"
 #include "kit/window.h"
+
+#include <string>
 
 namespace mrv {
 

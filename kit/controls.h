@@ -1,15 +1,15 @@
 #pragma once
 
+#include "kit/ports.h"
+#include "kit/signal.h"
+#include "kit/value_cell.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "kit/ports.h"
-#include "kit/signal.h"
-#include "kit/value_cell.h"
 
 // The state of the controls a window shows. Rule classes own these and change them; views show
 // them and hand the player's input back. Every change that a view must show emits `changed()`.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "kit/scheduler.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "kit/scheduler.h"
 
 namespace mrv {
 

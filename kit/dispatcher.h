@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "kit/ports.h"
 #include "kit/scheduler.h"
+
+#include <functional>
+#include <string>
 
 namespace mrv {
 

@@ -4,7 +4,12 @@
 
 namespace mrv {
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    for (Timer* timer : timers) {
+        timer->ticksBeforeStart = timer->ticks();
+        timer->owner = nullptr;
+    }
+}
 
 std::optional<Millis> Scheduler::nextDue() const {
     std::optional<Millis> earliest;
@@ -47,20 +52,21 @@ void Scheduler::remove(Timer* timer) {
 }
 
 Timer::Timer(Scheduler& scheduler, Millis interval, bool enabled)
-    : owner(scheduler), intervalMs(interval), running(enabled) {
-    startedAt = owner.now();
+    : owner(&scheduler), intervalMs(interval), running(enabled) {
+    startedAt = owner->now();
     due = startedAt + period();
-    owner.add(this);
+    owner->add(this);
 }
 
 Timer::~Timer() {
-    owner.remove(this);
-    owner.reschedule();
+    if (!owner) return;
+    owner->remove(this);
+    owner->reschedule();
 }
 
 void Timer::setHandler(std::function<void()> newHandler) {
     handler = std::move(newHandler);
-    owner.reschedule();
+    if (owner) owner->reschedule();
 }
 
 void Timer::setInterval(Millis interval) {
@@ -82,14 +88,15 @@ Millis Timer::period() const {
 }
 
 std::int64_t Timer::ticks() const {
-    if (!running || period() == 0) return ticksBeforeStart;
-    return ticksBeforeStart + (owner.now() - startedAt) / period();
+    if (!owner || !running || period() == 0) return ticksBeforeStart;
+    return ticksBeforeStart + (owner->now() - startedAt) / period();
 }
 
 void Timer::restart() {
-    startedAt = owner.now();
+    if (!owner) return;
+    startedAt = owner->now();
     due = startedAt + period();
-    owner.reschedule();
+    owner->reschedule();
 }
 
 void VirtualScheduler::advance(Millis ms) {

@@ -26,6 +26,7 @@ class Scheduler {
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
+    // Timers still alive stop counting and are never fired again.
     virtual ~Scheduler();
 
     Millis now() const { return clock; }
@@ -86,7 +87,8 @@ class Timer {
     void restart();
     bool scheduled() const { return running && handler && period() > 0; }
 
-    Scheduler& owner;
+    // Cleared when the scheduler goes first, so a timer outliving it is harmless.
+    Scheduler* owner;
     Millis intervalMs;
     bool running;
     std::function<void()> handler;

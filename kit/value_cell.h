@@ -1,11 +1,11 @@
 #pragma once
 
+#include "kit/signal.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "kit/signal.h"
 
 namespace mrv {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "kit/controls.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "kit/controls.h"
 
 namespace mrv {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "records/line_record.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "records/line_record.h"
 
 // The creature file: 113 numbered lines (a child's file has 117).
 namespace mrv::creature {

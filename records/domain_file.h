@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "records/line_record.h"
+
+#include <string>
 
 // The domain file (".dom"): a name, three limits and steps of four lines each, numbered from 1.
 namespace mrv::domain {

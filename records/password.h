@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "records/line_record.h"
+
+#include <string_view>
 
 namespace mrv {
 

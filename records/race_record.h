@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "records/creature_record.h"
+
+#include <array>
 
 // The race file (".rc3"): 98 numbered lines describing a race, its attacks and its current leader.
 namespace mrv::race {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "records/line_record.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "records/line_record.h"
 
 // The world file "texto\info.dat": 63 numbered lines that outlive every creature.
 namespace mrv::world {

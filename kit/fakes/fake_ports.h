@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ports.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -7,8 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "kit/ports.h"
 
 // Scripted stand-ins for the ports: they record what the rules asked for and answer from a script.
 namespace mrv::fakes {

@@ -118,5 +118,16 @@ TEST(Scheduler, NextDueFollowsTheEarliestRunningTimer) {
     EXPECT_FALSE(scheduler.nextDue().has_value());
 }
 
+TEST(Scheduler, TimersMayOutliveTheirScheduler) {
+    auto scheduler = std::make_unique<VirtualScheduler>();
+    Timer timer(*scheduler, 100);
+    timer.setHandler([] {});
+    scheduler->advance(250);
+    scheduler.reset();
+    EXPECT_EQ(timer.ticks(), 2);
+    timer.setInterval(50);
+    timer.stop();
+}
+
 }  // namespace
 }  // namespace mrv

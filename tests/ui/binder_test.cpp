@@ -1,0 +1,304 @@
+#include "ui/binder.h"
+#include "kit/fakes/fake_ports.h"
+#include "kit/scheduler.h"
+#include "sample_window.h"
+#include "ui/qt_pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BinderTest : public ::testing::Test {
+  protected:
+    // Typed one character at a time: QTest::keyClicks aborts on accented text.
+    void typeInto(QWidget* widget, const QString& text) {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    mrv::fakes::FakeDialogs dialogs;
+    mrv::VirtualScheduler scheduler;
+    mrv::Dispatcher dispatcher{dialogs, scheduler};
+    mrv::fakes::FakeWindowHost host;
+    SampleWindow window{host};
+    SampleForm form;
+    std::vector<std::string> unbound = mrv::ui::bindByName(form.view.get(), window, dispatcher);
+};
+
+TEST_F(BinderTest, EveryControlFindsItsWidget) {
+    EXPECT_EQ(unbound, std::vector<std::string>{});
+}
+
+TEST_F(BinderTest, ControlsWithoutAWidgetOfTheirKindAreListed) {
+    SampleWindow other(host);
+    QWidget root;
+    auto* wrongKind = new QLabel(&root);
+    wrongKind->setObjectName("nome");
+    const auto missing = mrv::ui::bindByName(&root, other, dispatcher);
+    EXPECT_EQ(missing.size(), other.controls().size());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "nome"), missing.end());
+}
+
+TEST_F(BinderTest, WidgetsStartWithTheRulesState) {
+    EXPECT_EQ(form.view->windowTitle(), "Amostra");
+    EXPECT_EQ(form.aviso->text(), "Olá");
+    EXPECT_EQ(form.nome->text(), "Ana");
+    EXPECT_EQ(form.falar->text(), "&Falar");
+    EXPECT_TRUE(form.dia->isChecked());
+    EXPECT_FALSE(form.noite->isChecked());
+    EXPECT_EQ(form.racas->count(), 3);
+    EXPECT_EQ(form.racas->itemText(0), "Dragão");
+    EXPECT_EQ(form.racas->currentIndex(), -1);
+    EXPECT_EQ(form.nomes->count(), 3);
+    EXPECT_EQ(form.semana->minimum(), 1);
+    EXPECT_EQ(form.semana->maximum(), 52);
+    EXPECT_EQ(form.sair->text(), "Sai&r");
+    EXPECT_EQ(form.sair->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(form.sair->isCheckable());
+    EXPECT_EQ(form.paginas->count(), 2);
+    EXPECT_EQ(form.paginas->tabText(1), "Mundo");
+}
+
+TEST_F(BinderTest, WidgetsFollowTheRules) {
+    window.setCaption("Outra");
+    window.aviso.setCaption("Até logo");
+    window.aviso.setEnabled(false);
+    window.falar.hide();
+    window.foto.setHint("Foto da criatura");
+    window.aviso.setHint("Aviso");
+    window.fundo.setColor({0, 0, 0});
+    window.fundo.setFontColor({255, 255, 0});
+    window.fundo.setCaption("Bem vindo");
+    window.som.setGeometry({5, 6, 70, 21});
+    window.nome.store("Bia");
+    window.nome.setMasked(true);
+    window.nome.setMaxLength(8);
+    window.diario.setLines({"um", "dois"});
+    window.noite.check();
+    window.racas.addItem("Elfo");
+    window.racas.setItemIndex(1);
+    window.nomes.setItemIndex(2);
+    window.semana.setPosition(10);
+    window.semana.setVertical(true);
+    window.sair.setChecked(true);
+    window.paginas.setPage("Mundo");
+
+    EXPECT_EQ(form.view->windowTitle(), "Outra");
+    EXPECT_EQ(form.aviso->text(), "Até logo");
+    EXPECT_FALSE(form.aviso->isEnabled());
+    EXPECT_TRUE(form.falar->isHidden());
+    // The hint names a widget for assistive tools only when it shows no text of its own.
+    EXPECT_EQ(form.foto->toolTip(), "Foto da criatura");
+    EXPECT_EQ(form.foto->accessibleName(), "Foto da criatura");
+    EXPECT_EQ(form.aviso->toolTip(), "Aviso");
+    EXPECT_EQ(form.aviso->accessibleName(), "");
+    EXPECT_TRUE(form.fundo->autoFillBackground());
+    EXPECT_EQ(form.fundo->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(form.fundo->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(form.fundo->text(), "Bem vindo");
+    EXPECT_EQ(form.som->geometry(), QRect(5, 6, 70, 21));
+    EXPECT_EQ(form.nome->text(), "Bia");
+    EXPECT_EQ(form.nome->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.nome->maxLength(), 8);
+    EXPECT_EQ(form.diario->toPlainText(), "um\ndois");
+    EXPECT_TRUE(form.noite->isChecked());
+    EXPECT_FALSE(form.dia->isChecked());
+    EXPECT_EQ(form.racas->count(), 4);
+    EXPECT_EQ(form.racas->currentText(), "Fada");
+    EXPECT_EQ(form.nomes->currentRow(), 2);
+    EXPECT_EQ(form.semana->value(), 10);
+    EXPECT_EQ(form.semana->orientation(), Qt::Vertical);
+    EXPECT_TRUE(form.sair->isChecked());
+    EXPECT_EQ(form.paginas->currentIndex(), 1);
+}
+
+TEST_F(BinderTest, CopyingStateIntoAWidgetRunsNoHandlerTwice) {
+    window.semana.setPosition(10);
+    window.paginas.setPage("Mundo");
+    window.racas.setItemIndex(2);
+    window.nomes.setItemIndex(1);
+    window.nome.store("Bia");
+    EXPECT_EQ(window.semanaChanges, 1);
+    EXPECT_EQ(window.paginaChanges, 1);
+    EXPECT_EQ(window.racaSelections, 0);
+    EXPECT_EQ(window.nomeSelections, 0);
+    EXPECT_EQ(window.nomeChanges, 1);
+}
+
+TEST_F(BinderTest, BringingAControlToFrontRaisesItsWidget) {
+    window.aviso.bringToFront();
+    window.fundo.bringToFront();
+    const QObjectList siblings = form.fundo->parentWidget()->children();
+    EXPECT_EQ(siblings.last(), form.fundo);
+    EXPECT_GT(siblings.indexOf(form.aviso), siblings.indexOf(form.nome));
+}
+
+TEST_F(BinderTest, AClickRunsTheHandlerThroughTheDispatcher) {
+    QTest::mouseClick(form.falar, Qt::LeftButton);
+    EXPECT_EQ(window.falarPresses, 1);
+    EXPECT_EQ(window.falas, 1);
+    EXPECT_EQ(form.aviso->text(), "Falando");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(BinderTest, AFailingHandlerShowsTheErrorAndTheProgramGoesOn) {
+    window.falarFails = true;
+    form.falar->click();
+    ASSERT_EQ(dialogs.errors(), std::vector<std::string>{"Cannot open file fala.wav"});
+    // What the handler did before failing stays done.
+    EXPECT_EQ(form.aviso->text(), "Falando");
+
+    window.falarFails = false;
+    window.aviso.setCaption("");
+    form.falar->click();
+    EXPECT_EQ(window.falas, 2);
+    EXPECT_EQ(form.aviso->text(), "Falando");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(BinderTest, TypingGoesIntoTheEditsCell) {
+    form.nome->clear();
+    QTest::keyClicks(form.nome, "Jo");
+    typeInto(form.nome, "ão");
+    EXPECT_EQ(window.nome.value(), "João");
+    EXPECT_EQ(form.nome->text(), "João");
+    // "Ana" emptied by clear() is not typing; each key typed is one change.
+    EXPECT_EQ(window.nomeChanges, 4);
+}
+
+TEST_F(BinderTest, TypingTheRulesRefuseIsTakenBack) {
+    form.nome->setCursorPosition(1);
+    typeInto(form.nome, "ř");  // not in Windows-1252
+    EXPECT_EQ(window.nome.value(), "Ana");
+    EXPECT_EQ(form.nome->text(), "Ana");
+    EXPECT_EQ(form.nome->cursorPosition(), 1);
+
+    window.nome.setReadOnly(true);
+    form.nome->setReadOnly(false);  // as if the widget had let it through
+    typeInto(form.nome, "x");
+    EXPECT_EQ(window.nome.value(), "Ana");
+    EXPECT_EQ(form.nome->text(), "Ana");
+    EXPECT_EQ(window.nomeChanges, 0);
+}
+
+TEST_F(BinderTest, TypingIntoTheMemoKeepsANewLineAtTheEndAndRefusesWhatFilesCannotHold) {
+    QTest::keyClicks(form.diario, "ab");
+    QTest::keyClick(form.diario, Qt::Key_Return);
+    EXPECT_EQ(window.diario.lines(), std::vector<std::string>{"ab"});
+    EXPECT_EQ(form.diario->toPlainText(), "ab\n");
+    typeInto(form.diario, "ç");
+    EXPECT_EQ(window.diario.lines(), (std::vector<std::string>{"ab", "ç"}));
+    EXPECT_EQ(window.diarioChanges, 3);
+
+    typeInto(form.diario, "ř");  // not in Windows-1252
+    EXPECT_EQ(window.diario.lines(), (std::vector<std::string>{"ab", "ç"}));
+    EXPECT_EQ(form.diario->toPlainText(), "ab\nç");
+    EXPECT_EQ(window.diarioChanges, 3);
+}
+
+TEST_F(BinderTest, CheckBoxesAndRadioButtonsFollowTheRulesNotQt) {
+    form.som->click();
+    EXPECT_TRUE(window.som.checked());
+    EXPECT_EQ(window.somClicks, 1);
+
+    window.sozinho.check();
+    form.noite->click();
+    EXPECT_TRUE(window.noite.checked());
+    EXPECT_TRUE(form.sozinho->isChecked());
+    EXPECT_FALSE(window.dia.checked());
+    EXPECT_FALSE(form.dia->isChecked());
+
+    // A click on the checked radio button leaves it checked, as the rules say.
+    form.noite->click();
+    EXPECT_TRUE(form.noite->isChecked());
+}
+
+TEST_F(BinderTest, ChoosingInListsSelectsInTheRules) {
+    QTest::keyClick(form.racas, Qt::Key_Down);
+    EXPECT_EQ(window.racas.itemIndex(), 0);
+    EXPECT_EQ(window.racaSelections, 1);
+
+    form.nomes->setCurrentRow(1);
+    EXPECT_EQ(window.nomes.itemIndex(), 1);
+
+    window.racas.setEditable(true);
+    form.racas->lineEdit()->selectAll();
+    QTest::keyClicks(form.racas->lineEdit(), "Orc");
+    QTest::keyClick(form.racas->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(window.racas.text().text(), "Orc");
+    EXPECT_EQ(form.racas->count(), 3);
+}
+
+TEST_F(BinderTest, MovingTheScrollBarChangesThePosition) {
+    form.semana->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window.semana.position(), 2);
+    EXPECT_EQ(window.semanaChanges, 1);
+}
+
+TEST_F(BinderTest, AMenuItemsShortcutClicksIt) {
+    form.view->show();
+    form.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.view.get()));
+    QTest::keyClick(form.view.get(), Qt::Key_Escape);
+    EXPECT_EQ(window.sairClicks, 1);
+}
+
+TEST_F(BinderTest, MenuItemsAndTabsReachTheRules) {
+    form.sair->trigger();
+    EXPECT_EQ(window.sairClicks, 1);
+
+    window.sair.setCaption("-");
+    EXPECT_TRUE(form.sair->isSeparator());
+
+    form.paginas->setCurrentIndex(1);
+    EXPECT_EQ(window.paginas.page(), "Mundo");
+    EXPECT_EQ(window.paginaChanges, 1);
+}
+
+TEST_F(BinderTest, PicturesAndShapesAreShown) {
+    const QString path = QDir(QString::fromStdString(::testing::TempDir())).filePath("binder_foto.bmp");
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+    mrv::ui::QtPictures pictures;
+    const mrv::Picture picture = pictures.load(path.toStdString());
+
+    window.foto.setPicture(picture);
+    window.falar.setGlyph(picture);
+    EXPECT_EQ(form.foto->pixmap().size(), QSize(32, 24));
+    EXPECT_FALSE(form.falar->icon().isNull());
+    window.foto.setStretch(true);
+    EXPECT_TRUE(form.foto->hasScaledContents());
+    window.foto.clear();
+    EXPECT_TRUE(form.foto->pixmap().isNull());
+
+    QTest::mouseClick(form.foto, Qt::LeftButton);
+    EXPECT_EQ(window.fotoClicks, 1);
+
+    window.elemento.setColor({0, 0, 255});
+    const QImage shape = form.elemento->grab().toImage();
+    EXPECT_EQ(shape.pixelColor(shape.rect().center()), QColor(0, 0, 255));
+    // A circle leaves the corners unpainted.
+    EXPECT_NE(shape.pixelColor(0, 0), QColor(0, 0, 255));
+}
+
+TEST_F(BinderTest, TheWindowGrabsToAPicture) {
+    window.fundo.setColor({0, 64, 0});
+    window.elemento.setColor({255, 200, 0});
+    form.view->show();
+    const QString path = QDir(QString::fromStdString(::testing::TempDir())).filePath("ui_smoke.png");
+    ASSERT_TRUE(form.view->grab().save(path));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_EQ(QImage(path).size(), form.view->size());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "ui/binder.h"
+
+#include "ui/shape_widget.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace mrv::ui {
+namespace {
+
+// Binds the widget when it is a kind that can show the control.
+template <typename W, typename C, typename... Extra>
+bool tryBind(QWidget* widget, Control& control, Extra&... extra) {
+    auto* typed = qobject_cast<W*>(widget);
+    auto* state = dynamic_cast<C*>(&control);
+    if (!typed || !state) return false;
+    bind(typed, *state, extra...);
+    return true;
+}
+
+bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
+    if (dynamic_cast<CheckBox*>(&control)) {
+        return tryBind<QRadioButton, RadioButton>(widget, control, dispatcher) ||
+               tryBind<QCheckBox, CheckBox>(widget, control, dispatcher);
+    }
+    return tryBind<QLabel, Label>(widget, control, dispatcher) ||
+           tryBind<QLineEdit, Edit>(widget, control, dispatcher) ||
+           tryBind<QPlainTextEdit, Memo>(widget, control, dispatcher) ||
+           tryBind<QAbstractButton, Button>(widget, control, dispatcher) ||
+           tryBind<QLabel, PictureBox>(widget, control, dispatcher) ||
+           tryBind<QComboBox, ListControl>(widget, control, dispatcher) ||
+           tryBind<QListWidget, ListControl>(widget, control, dispatcher) ||
+           tryBind<QAbstractSlider, ScrollBar>(widget, control, dispatcher) ||
+           tryBind<QWidget, Panel>(widget, control) || tryBind<ShapeWidget, Shape>(widget, control) ||
+           tryBind<QStackedWidget, PageControl>(widget, control) ||
+           tryBind<QTabBar, PageControl>(widget, control, dispatcher) ||
+           tryBind<QTabWidget, PageControl>(widget, control, dispatcher);
+}
+
+QAction* actionNamed(QWidget* root, const QString& name) {
+    if (auto* action = root->findChild<QAction*>(name)) return action;
+    if (auto* menu = root->findChild<QMenu*>(name)) return menu->menuAction();
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> bindByName(QWidget* root, Window& window, Dispatcher& dispatcher) {
+    bindWindow(root, window);
+    std::vector<std::string> unbound;
+    std::vector<std::pair<int, QWidget*>> raised;
+    for (Control* control : window.controls()) {
+        const QString name = QString::fromStdString(control->name());
+        if (auto* item = dynamic_cast<MenuItem*>(control)) {
+            QAction* action = actionNamed(root, name);
+            if (action) {
+                bind(action, *item, dispatcher);
+            } else {
+                unbound.push_back(control->name());
+            }
+            continue;
+        }
+        QWidget* widget = root->findChild<QWidget*>(name);
+        if (!widget || !bindWidget(widget, *control, dispatcher)) {
+            unbound.push_back(control->name());
+        } else if (control->stackingOrder() > 0) {
+            raised.emplace_back(control->stackingOrder(), widget);
+        }
+    }
+    // Each bind raised its own widget; raising them again in order stacks them as the rules did.
+    std::sort(raised.begin(), raised.end());
+    for (const auto& entry : raised) entry.second->raise();
+    return unbound;
+}
+
+}  // namespace mrv::ui

@@ -1,0 +1,102 @@
+#include "ui/binder.h"
+
+#include "ui/binding.h"
+#include "ui/qt_pictures.h"
+#include "ui/shape_widget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace mrv::ui {
+
+void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
+    auto* push = qobject_cast<QPushButton*>(widget);
+    auto* binding =
+        new Binding(widget, &dispatcher, [widget, push, &button, shown = Picture{}](Binding& self) mutable {
+            self.showCommon(widget, button, !button.caption().empty());
+            widget->setText(qtText(button.caption()));
+            if (push) push->setDefault(button.isDefault());
+            if (button.glyph() == shown) return;
+            shown = button.glyph();
+            const QImage* image = imageOf(shown);
+            widget->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+            if (image) widget->setIconSize(image->size());
+        });
+    binding->follow(button.changed());
+    QObject::connect(widget, &QAbstractButton::clicked, binding,
+                     [binding, &button] { binding->act([&] { button.click(); }); });
+    QObject::connect(widget, &QAbstractButton::pressed, binding,
+                     [binding, &button] { binding->act([&] { button.press(); }); });
+    QObject::connect(widget, &QAbstractButton::released, binding,
+                     [binding, &button] { binding->act([&] { button.release(); }); });
+    binding->onMouse(QEvent::MouseMove, [&button] { button.pointAt(); });
+    binding->copy();
+}
+
+void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* binding =
+        new Binding(widget, &dispatcher, [widget, &picture, shown = Picture{}](Binding& self) mutable {
+            self.showCommon(widget, picture, false);
+            if (picture.transparent()) widget->setAutoFillBackground(false);
+            widget->setScaledContents(picture.stretch());
+            if (picture.picture() == shown) return;
+            shown = picture.picture();
+            const QImage* image = imageOf(shown);
+            widget->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+        });
+    binding->follow(picture.changed());
+    binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });
+    binding->copy();
+}
+
+void bind(QAbstractButton* widget, CheckBox& box, Dispatcher& dispatcher) {
+    widget->setCheckable(true);
+    // Qt would uncheck the radio buttons that share a parent; the rules' group decides instead.
+    widget->setAutoExclusive(false);
+    auto* binding = new Binding(widget, &dispatcher, [widget, &box](Binding& self) {
+        self.showCommon(widget, box, !box.caption().empty());
+        widget->setText(qtText(box.caption()));
+        widget->setChecked(box.checked());
+    });
+    binding->follow(box.changed());
+    QObject::connect(widget, &QAbstractButton::clicked, binding,
+                     [binding, &box] { binding->act([&] { box.click(); }); });
+    binding->copy();
+}
+
+void bind(QAction* action, MenuItem& item, Dispatcher& dispatcher) {
+    auto* binding = new Binding(action, &dispatcher, [action, &item](Binding&) {
+        action->setSeparator(item.caption() == "-");
+        action->setText(qtText(item.caption()));
+        action->setShortcut(QKeySequence::fromString(qtText(item.shortcut()), QKeySequence::PortableText));
+        action->setCheckable(action->isCheckable() || item.checked());
+        action->setChecked(item.checked());
+        action->setEnabled(item.enabled());
+        action->setVisible(item.visible());
+        action->setToolTip(qtText(item.hint()));
+        action->setStatusTip(qtText(item.hint()));
+    });
+    binding->follow(item.changed());
+    QObject::connect(action, &QAction::triggered, binding,
+                     [binding, &item] { binding->act([&] { item.click(); }); });
+    binding->copy();
+}
+
+void bind(ShapeWidget* widget, Shape& shape) {
+    auto* binding = new Binding(widget, nullptr, [widget, &shape](Binding& self) {
+        self.showCommon(widget, shape, false, false);
+        widget->setShape(shape.kind(), shape.color() ? qtColor(*shape.color()) : QColor(Qt::white),
+                         shape.outline() ? qtColor(*shape.outline()) : QColor(Qt::black));
+    });
+    binding->follow(shape.changed());
+    binding->copy();
+}
+
+}  // namespace mrv::ui

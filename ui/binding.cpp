@@ -1,0 +1,80 @@
+#include "ui/binding.h"
+
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace mrv::ui {
+
+QColor qtColor(Color color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+Binding::Binding(QObject* owner, Dispatcher* dispatcher, std::function<void(Binding&)> copyState)
+    : QObject(owner), dispatcher(dispatcher), copyState(std::move(copyState)) {}
+
+void Binding::follow(Signal& signal) {
+    subscriptions.push_back(signal.connect([this] { copy(); }));
+}
+
+void Binding::copy() {
+    const QScopedValueRollback guard(inCopy, true);
+    copyState(*this);
+}
+
+void Binding::act(const std::function<void()>& input) {
+    if (inCopy || !dispatcher) return;
+    dispatcher->run(input);
+    copy();
+}
+
+void Binding::onMouse(QEvent::Type type, std::function<void()> input) {
+    if (mouseInputs.empty()) parent()->installEventFilter(this);
+    if (type == QEvent::MouseMove) {
+        if (auto* widget = qobject_cast<QWidget*>(parent())) widget->setMouseTracking(true);
+    }
+    mouseInputs[type] = std::move(input);
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    const auto input = mouseInputs.find(event->type());
+    if (input == mouseInputs.end()) return QObject::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool leftInside =
+        mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint());
+    if (event->type() == QEvent::MouseMove || leftInside) act(input->second);
+    return QObject::eventFilter(watched, event);
+}
+
+void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, bool paletteColors) {
+    widget->setEnabled(control.enabled());
+    if (widget->isHidden() == control.visible()) widget->setVisible(control.visible());
+    const QString hint = QString::fromStdString(control.hint());
+    widget->setToolTip(hint);
+    widget->setAccessibleName(hasText ? QString() : hint);
+    if (paletteColors && (control.color() || control.fontColor())) {
+        QPalette palette = widget->palette();
+        if (const auto& background = control.color()) {
+            for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                palette.setColor(role, qtColor(*background));
+            }
+            widget->setAutoFillBackground(true);
+        }
+        if (const auto& foreground = control.fontColor()) {
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                palette.setColor(role, qtColor(*foreground));
+            }
+        }
+        widget->setPalette(palette);
+    }
+    if (const auto& bounds = control.geometry()) {
+        widget->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);
+    }
+    if (control.stackingOrder() != stackingShown) {
+        stackingShown = control.stackingOrder();
+        widget->raise();
+    }
+}
+
+}  // namespace mrv::ui

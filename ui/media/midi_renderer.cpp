@@ -1,0 +1,130 @@
+#include "ui/media/midi_renderer.h"
+
+#include "records/failure.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace mrv {
+
+namespace {
+
+// The end of a tune is noticed only between blocks.
+constexpr std::size_t kBlockFrames = 1024;
+
+template <auto destroy>
+struct Deleter {
+    template <typename T>
+    void operator()(T* object) const {
+        destroy(object);
+    }
+};
+
+std::vector<char> readWhole(const std::string& path) {
+    std::error_code error;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !in)
+        throw Failure(failure_text::cannotOpenFile(path));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void reportMissingSoundFont(const std::string& path) {
+    static std::atomic<bool> reported = false;
+    if (!reported.exchange(true)) {
+        std::cerr << "mrv: the sound font " << path << " did not load; tunes will play in silence\n";
+    }
+}
+
+}  // namespace
+
+std::string notMidiFileText(std::string_view path) {
+    return "File " + std::string(path) + " is not a valid MIDI file";
+}
+
+struct MidiRenderer::Engine {
+    std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings;
+    std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth;
+    std::unique_ptr<fluid_player_t, Deleter<delete_fluid_player>> player;
+    bool soundFont = false;
+};
+
+MidiRenderer::MidiRenderer(const std::string& soundFontPath) : engine(std::make_unique<Engine>()) {
+    engine->settings.reset(new_fluid_settings());
+    fluid_settings_t* settings = engine->settings.get();
+    if (settings) {
+        fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+        // The player keeps time by the samples rendered rather than by the clock, so a tune renders
+        // at whatever pace it is pulled.
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        // Pinning the font's samples in memory needs a privilege the game does not have.
+        fluid_settings_setint(settings, "synth.lock-memory", 0);
+        engine->synth.reset(new_fluid_synth(settings));
+    }
+    engine->soundFont =
+        engine->synth && fluid_synth_sfload(engine->synth.get(), soundFontPath.c_str(), 1) != FLUID_FAILED;
+    if (!engine->soundFont) reportMissingSoundFont(soundFontPath);
+}
+
+MidiRenderer::~MidiRenderer() = default;
+
+bool MidiRenderer::hasSoundFont() const {
+    return engine->soundFont;
+}
+
+void MidiRenderer::load(const std::string& path) {
+    unload();
+    auto bytes = readWhole(path);
+    if (!fluid_is_midifile(path.c_str())) throw Failure(notMidiFileText(path));
+    tune = std::move(bytes);
+    startTune();
+}
+
+void MidiRenderer::unload() {
+    tune.clear();
+    startTune();
+}
+
+void MidiRenderer::rewind() {
+    startTune();
+}
+
+void MidiRenderer::startTune() {
+    engine->player.reset();
+    tuneDone = true;
+    if (!engine->soundFont) return;
+    fluid_synth_system_reset(engine->synth.get());
+    if (tune.empty()) return;
+    engine->player.reset(new_fluid_player(engine->synth.get()));
+    if (!engine->player || fluid_player_add_mem(engine->player.get(), tune.data(), tune.size()) != FLUID_OK ||
+        fluid_player_play(engine->player.get()) != FLUID_OK) {
+        engine->player.reset();
+        return;
+    }
+    tuneDone = false;
+}
+
+std::size_t MidiRenderer::render(std::span<std::int16_t> samples) {
+    const std::size_t wanted = samples.size() / kChannels;
+    std::size_t done = 0;
+    while (done < wanted && !tuneDone) {
+        const std::size_t frames = std::min(wanted - done, kBlockFrames);
+        std::int16_t* out = samples.data() + done * kChannels;
+        fluid_synth_write_s16(engine->synth.get(), static_cast<int>(frames), out, 0, kChannels, out, 1,
+                              kChannels);
+        done += frames;
+        tuneDone = fluid_player_get_status(engine->player.get()) == FLUID_PLAYER_DONE;
+    }
+    return done;
+}
+
+bool MidiRenderer::finished() const {
+    return tuneDone;
+}
+
+}  // namespace mrv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mrv {
+
+// The General MIDI sound font every tune is played with, as the system's package installs it.
+inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// What the player is told when a tune file holds something other than a standard MIDI file.
+std::string notMidiFileText(std::string_view path);
+
+// Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at
+// 44.1 kHz, as fast as it is asked for. The sound font is loaded once, when the renderer is made;
+// without it tunes are still checked when loaded but render nothing, so the game goes on in silence.
+class MidiRenderer {
+  public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    explicit MidiRenderer(const std::string& soundFontPath = kSoundFontPath);
+    ~MidiRenderer();
+    MidiRenderer(const MidiRenderer&) = delete;
+    MidiRenderer& operator=(const MidiRenderer&) = delete;
+
+    bool hasSoundFont() const;
+
+    // Replaces the tune with the file's, ready at its start. Raises "Cannot open file %s" for a file
+    // that cannot be read and notMidiFileText for one that is not a MIDI file; either way the old
+    // tune is gone.
+    void load(const std::string& path);
+    void unload();
+    // Back to the start of the tune, with every sounding note cut.
+    void rewind();
+
+    // Fills whole frames from the front of `samples` and gives how many. Fewer than fit means the
+    // tune is over; its player lets the last notes ring out before it calls the tune done.
+    std::size_t render(std::span<std::int16_t> samples);
+    bool finished() const;
+
+  private:
+    struct Engine;
+
+    void startTune();
+
+    std::unique_ptr<Engine> engine;
+    std::vector<char> tune;
+    bool tuneDone = true;
+};
+
+}  // namespace mrv

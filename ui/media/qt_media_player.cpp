@@ -1,0 +1,182 @@
+#include "ui/media/qt_media_player.h"
+
+#include "records/failure.h"
+#include "ui/media/midi_stream.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QAudioSink>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+
+namespace mrv {
+
+namespace {
+
+bool isMidiName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".mid" || extension == ".midi";
+}
+
+void logOnce(std::atomic<bool>& logged, const std::string& text) {
+    if (!logged.exchange(true)) std::cerr << "mrv: " << text << '\n';
+}
+
+std::atomic<bool> noDeviceLogged = false;
+std::atomic<bool> sinkFailureLogged = false;
+
+}  // namespace
+
+QtMediaPlayer::QtMediaPlayer(std::string soundFontPath) : soundFontPath(std::move(soundFontPath)) {}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    stopMidiOutput();
+}
+
+// There is no CD drive to play from: a tune asked of the CD plays from its file like any other.
+void QtMediaPlayer::setDevice(SoundDevice) {}
+
+void QtMediaPlayer::open(const std::string& path) {
+    close();
+    if (isMidiName(path)) {
+        openMidi(path);
+    } else {
+        openSampled(path);
+    }
+}
+
+void QtMediaPlayer::openMidi(const std::string& path) {
+    if (!midi) midi = std::make_unique<MidiRenderer>(soundFontPath);
+    midi->load(path);
+    opened = Opened::Midi;
+}
+
+void QtMediaPlayer::openSampled(const std::string& path) {
+    const QString name = QString::fromStdString(path);
+    QFile file(name);
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+        throw Failure(failure_text::cannotOpenFile(path));
+    }
+    if (!sampled) {
+        sampledOutput = std::make_unique<QAudioOutput>();
+        sampled = std::make_unique<QMediaPlayer>();
+        sampled->setAudioOutput(sampledOutput.get());
+        // Decoding runs after open has returned, so a sound that will not decode is only logged.
+        QObject::connect(sampled.get(), &QMediaPlayer::errorOccurred, sampled.get(),
+                         [player = sampled.get()](QMediaPlayer::Error, const QString& text) {
+                             std::cerr << "mrv: " << player->source().toLocalFile().toStdString() << ": "
+                                       << text.toStdString() << '\n';
+                         });
+    }
+    sampled->setSource(QUrl::fromLocalFile(name));
+    opened = Opened::Sampled;
+}
+
+void QtMediaPlayer::play() {
+    switch (opened) {
+        case Opened::Midi:
+            playMidi();
+            break;
+        case Opened::Sampled:
+            sampled->play();
+            break;
+        case Opened::Nothing:
+            break;
+    }
+}
+
+void QtMediaPlayer::playMidi() {
+    if (midi->finished()) {
+        stopMidiOutput();
+        midi->rewind();
+    }
+    if (midi->finished() || !prepareMidiOutput()) return;
+    switch (midiSink->state()) {
+        case QAudio::SuspendedState:
+            midiSink->resume();
+            break;
+        case QAudio::StoppedState:
+            midiSink->start(midiStream.get());
+            if (midiSink->error() != QAudio::NoError) {
+                logOnce(sinkFailureLogged,
+                        "the sound device would not play MIDI tunes; they will play in silence");
+            }
+            break;
+        case QAudio::ActiveState:
+        case QAudio::IdleState:
+            break;
+    }
+}
+
+bool QtMediaPlayer::prepareMidiOutput() {
+    if (midiSink) return true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        logOnce(noDeviceLogged, "there is no sound device; sounds will play in silence");
+        return false;
+    }
+    QAudioFormat format;
+    format.setSampleRate(MidiRenderer::kSampleRate);
+    format.setChannelCount(MidiRenderer::kChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    midiStream = std::make_unique<MidiStream>(*midi);
+    midiSink = std::make_unique<QAudioSink>(device, format);
+    return true;
+}
+
+// A sink is stopped before anything lets it go: Qt's PulseAudio sink can otherwise run a last feed
+// on a stream it has already closed, and abort.
+void QtMediaPlayer::stopMidiOutput() {
+    if (midiSink) midiSink->stop();
+}
+
+void QtMediaPlayer::pause() {
+    switch (opened) {
+        case Opened::Midi:
+            if (midiSink && midiSink->state() != QAudio::StoppedState) midiSink->suspend();
+            break;
+        case Opened::Sampled:
+            sampled->pause();
+            break;
+        case Opened::Nothing:
+            break;
+    }
+}
+
+void QtMediaPlayer::stop() {
+    switch (opened) {
+        case Opened::Midi:
+            stopMidiOutput();
+            midi->rewind();
+            break;
+        case Opened::Sampled:
+            sampled->stop();
+            break;
+        case Opened::Nothing:
+            break;
+    }
+}
+
+void QtMediaPlayer::close() {
+    stopMidiOutput();
+    if (midi) midi->unload();
+    if (sampled) {
+        sampled->stop();
+        sampled->setSource(QUrl());
+    }
+    opened = Opened::Nothing;
+}
+
+}  // namespace mrv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kit/ports.h"
+#include "ui/media/midi_renderer.h"
+
+#include <memory>
+#include <string>
+
+class QAudioOutput;
+class QAudioSink;
+class QMediaPlayer;
+
+namespace mrv {
+
+class MidiStream;
+
+// The game's media player. MIDI tunes are rendered here through the General MIDI sound font and fed
+// to the default audio output; other sounds (WAV, MP3) play through Qt Multimedia. Only a file that
+// cannot be read, or a MIDI file that is not one, raises a failure: with no sound device, a sound
+// font that does not load or a sound that will not decode, the game goes on in silence and the reason
+// goes to the log. Needs a Qt application object, and its event loop to be heard.
+class QtMediaPlayer : public MediaPlayer {
+  public:
+    explicit QtMediaPlayer(std::string soundFontPath = kSoundFontPath);
+    ~QtMediaPlayer() override;
+    QtMediaPlayer(const QtMediaPlayer&) = delete;
+    QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
+
+    void setDevice(SoundDevice device) override;
+    void open(const std::string& path) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void close() override;
+
+  private:
+    enum class Opened { Nothing, Midi, Sampled };
+
+    void openMidi(const std::string& path);
+    void openSampled(const std::string& path);
+    void playMidi();
+    bool prepareMidiOutput();
+    void stopMidiOutput();
+
+    std::string soundFontPath;
+    Opened opened = Opened::Nothing;
+    // Made at the first MIDI tune and kept, so the sound font is read once.
+    std::unique_ptr<MidiRenderer> midi;
+    // Made at the first MIDI tune played and kept: letting a Qt audio sink go runs the event loop,
+    // which must not happen in the middle of a game handler.
+    std::unique_ptr<MidiStream> midiStream;
+    std::unique_ptr<QAudioSink> midiSink;
+    std::unique_ptr<QAudioOutput> sampledOutput;
+    std::unique_ptr<QMediaPlayer> sampled;
+};
+
+}  // namespace mrv

@@ -1,0 +1,110 @@
+#include "ui/qt_window_host.h"
+
+#include "ui/binder.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace mrv::ui {
+namespace {
+
+// Turns the title bar's close button (and a dialog's Esc, which hides it) into the player's request to
+// the rules.
+class CloseToRules : public QObject {
+  public:
+    CloseToRules(QWidget* view, Window& window, Dispatcher& dispatcher)
+        : QObject(view), window(window), dispatcher(dispatcher) {
+        view->installEventFilter(this);
+        if (auto* dialog = qobject_cast<QDialog*>(view)) {
+            connect(dialog, &QDialog::finished, this, [this] {
+                if (this->window.showing()) this->dispatcher.run([this] { this->window.closedByPlayer(); });
+            });
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+        event->ignore();
+        dispatcher.run([this] { window.closedByPlayer(); });
+        return true;
+    }
+
+  private:
+    Window& window;
+    Dispatcher& dispatcher;
+};
+
+}  // namespace
+
+QtWindowHost::QtWindowHost(Dispatcher& dispatcher) : dispatcher(dispatcher) {}
+
+QtWindowHost::~QtWindowHost() {
+    releaseViews();
+}
+
+void QtWindowHost::registerView(const std::string& windowName, ViewFactory factory) {
+    entries[windowName].factory = std::move(factory);
+}
+
+QWidget* QtWindowHost::view(Window& window) {
+    const auto found = entries.find(window.name());
+    if (found == entries.end() || !found->second.factory) return nullptr;
+    Entry& entry = found->second;
+    if (!entry.view) {
+        entry.view = entry.factory(window);
+        if (!entry.view) return nullptr;
+        bindWindow(entry.view.get(), window);
+        new CloseToRules(entry.view.get(), window, dispatcher);
+    }
+    return entry.view.get();
+}
+
+void QtWindowHost::show(Window& window) {
+    if (QWidget* shown = view(window)) shown->show();
+}
+
+void QtWindowHost::showModal(Window& window) {
+    QWidget* shown = view(window);
+    if (!shown) return;
+    Entry& entry = entries[window.name()];
+    const Qt::WindowModality before = shown->windowModality();
+    QEventLoop loop;
+    {
+        const QScopedValueRollback modal(entry.modalLoop, &loop);
+        // Modality takes effect when a window is shown, so it is set while the view is hidden.
+        shown->hide();
+        shown->setWindowModality(Qt::ApplicationModal);
+        shown->show();
+        if (window.showing()) loop.exec();
+    }
+    shown->setWindowModality(before);
+}
+
+void QtWindowHost::hide(Window& window) {
+    const auto found = entries.find(window.name());
+    if (found == entries.end()) return;
+    if (found->second.view) found->second.view->hide();
+    if (found->second.modalLoop) found->second.modalLoop->quit();
+}
+
+void QtWindowHost::maximise(Window& window) {
+    // A hidden view keeps the state for when it is shown.
+    if (QWidget* shown = view(window)) shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
+}
+
+void QtWindowHost::bringToFront(Window& window) {
+    if (QWidget* shown = view(window)) {
+        shown->raise();
+        shown->activateWindow();
+    }
+}
+
+void QtWindowHost::releaseViews() {
+    for (auto& [name, entry] : entries) entry.view.reset();
+}
+
+}  // namespace mrv::ui
