@@ -102,7 +102,7 @@ void PictureBox::click() {
 void CheckBox::setChecked(bool checked) {
     if (checked == isChecked) return;
     isChecked = checked;
-    changed().emit();
+    changed().notify();
     if (onClick) onClick();
 }
 
@@ -134,7 +134,7 @@ RadioGroup::RadioGroup(std::string name, std::string caption, std::vector<std::s
 void RadioGroup::setItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(choices.size()) || index == chosen) return;
     chosen = index;
-    changed().emit();
+    changed().notify();
     if (onClick) onClick();
 }
 
@@ -153,7 +153,7 @@ int ListControl::addItem(std::string_view item) {
     at = entries.emplace(at, item);
     const int index = static_cast<int>(at - entries.begin());
     if (selected >= index) ++selected;
-    changed().emit();
+    changed().notify();
     return index;
 }
 
@@ -165,7 +165,7 @@ void ListControl::removeItem(int index) {
     } else if (selected > index) {
         --selected;
     }
-    changed().emit();
+    changed().notify();
 }
 
 const std::string& ListControl::item(int index) const {
@@ -211,7 +211,7 @@ ScrollBar::ScrollBar(std::string name, int minimum, int maximum, int position)
 void ScrollBar::setRange(int minimum, int maximum) {
     low = minimum;
     high = std::max(minimum, maximum);
-    changed().emit();
+    changed().notify();
     setPosition(at);
 }
 
@@ -219,7 +219,7 @@ void ScrollBar::setPosition(int position) {
     position = std::clamp(position, low, high);
     if (position == at) return;
     at = position;
-    changed().emit();
+    changed().notify();
     if (onChange) onChange();
 }
 
@@ -239,7 +239,7 @@ const std::string& PageControl::page() const {
 void PageControl::setPageIndex(int index) {
     if (index < 0 || index >= static_cast<int>(names.size()) || index == current) return;
     current = index;
-    changed().emit();
+    changed().notify();
     if (onChange) onChange();
 }
 

@@ -71,7 +71,7 @@ class Control {
     void update(T& field, T value) {
         if (field == value) return;
         field = std::move(value);
-        changedSignal.emit();
+        changedSignal.notify();
     }
 
   private:

@@ -17,7 +17,7 @@ class Subscription {
     Subscription(Subscription&&) noexcept = default;
     Subscription& operator=(Subscription&& other) noexcept {
         disconnect();
-        slots = std::move(other.slots);
+        slotList = std::move(other.slotList);
         id = other.id;
         return *this;
     }
@@ -30,24 +30,24 @@ class Subscription {
   private:
     friend class Signal;
     struct Slots;
-    Subscription(std::weak_ptr<Slots> slots, std::uint64_t id) : slots(std::move(slots)), id(id) {}
+    Subscription(std::weak_ptr<Slots> list, std::uint64_t id) : slotList(std::move(list)), id(id) {}
 
-    std::weak_ptr<Slots> slots;
+    std::weak_ptr<Slots> slotList;
     std::uint64_t id = 0;
 };
 
 // Tells views that a piece of state changed. Slots may connect or disconnect while it is emitted.
 class Signal {
   public:
-    Signal() : slots(std::make_shared<Subscription::Slots>()) {}
+    Signal() : slotList(std::make_shared<Subscription::Slots>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Subscription connect(std::function<void()> slot);
-    void emit() const;
+    void notify() const;
 
   private:
-    std::shared_ptr<Subscription::Slots> slots;
+    std::shared_ptr<Subscription::Slots> slotList;
 };
 
 struct Subscription::Slots {
@@ -56,21 +56,21 @@ struct Subscription::Slots {
 };
 
 inline void Subscription::disconnect() {
-    if (auto list = slots.lock()) {
+    if (auto list = slotList.lock()) {
         std::erase_if(list->entries, [this](const auto& entry) { return entry.first == id; });
     }
-    slots.reset();
+    slotList.reset();
 }
 
 inline Subscription Signal::connect(std::function<void()> slot) {
-    const std::uint64_t id = slots->nextId++;
-    slots->entries.emplace_back(id, std::make_shared<std::function<void()>>(std::move(slot)));
-    return Subscription(slots, id);
+    const std::uint64_t id = slotList->nextId++;
+    slotList->entries.emplace_back(id, std::make_shared<std::function<void()>>(std::move(slot)));
+    return Subscription(slotList, id);
 }
 
-inline void Signal::emit() const {
-    if (slots->entries.empty()) return;
-    const auto snapshot = slots->entries;
+inline void Signal::notify() const {
+    if (slotList->entries.empty()) return;
+    const auto snapshot = slotList->entries;
     for (const auto& entry : snapshot) (*entry.second)();
 }
 

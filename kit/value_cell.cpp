@@ -7,7 +7,7 @@ namespace mrv {
 void ValueCell::store(std::string_view text) {
     if (text == current) return;
     current.assign(text);
-    changedSignal.emit();
+    changedSignal.notify();
     if (onChange) onChange();
 }
 

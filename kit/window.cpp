@@ -8,13 +8,13 @@ Window::Window(std::string name, std::string caption, WindowHost& host)
 void Window::setCaption(std::string_view caption) {
     if (title == caption) return;
     title.assign(caption);
-    changedSignal.emit();
+    changedSignal.notify();
 }
 
 void Window::setColor(Color color) {
     if (background == color) return;
     background = color;
-    changedSignal.emit();
+    changedSignal.notify();
 }
 
 void Window::show() {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,7 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
            tryBind<QPlainTextEdit, Memo>(widget, control, dispatcher) ||
            tryBind<QAbstractButton, Button>(widget, control, dispatcher) ||
            tryBind<QLabel, PictureBox>(widget, control, dispatcher) ||
+           tryBind<QGroupBox, RadioGroup>(widget, control, dispatcher) ||
            tryBind<QComboBox, ListControl>(widget, control, dispatcher) ||
            tryBind<QListWidget, ListControl>(widget, control, dispatcher) ||
            tryBind<QAbstractSlider, ScrollBar>(widget, control, dispatcher) ||

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QAbstractSlider;
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +38,8 @@ void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher);
 void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher);
 // A QCheckBox, or a QRadioButton for a RadioButton: the rules keep the group, not Qt.
 void bind(QAbstractButton* widget, CheckBox& box, Dispatcher& dispatcher);
+// The group box holds one radio button per item, made by the binder.
+void bind(QGroupBox* widget, RadioGroup& group, Dispatcher& dispatcher);
 void bind(QComboBox* widget, ListControl& list, Dispatcher& dispatcher);
 void bind(QListWidget* widget, ListControl& list, Dispatcher& dispatcher);
 // A QScrollBar or a QSlider.

@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace mrv::ui {
 
@@ -68,6 +70,29 @@ void bind(QAbstractButton* widget, CheckBox& box, Dispatcher& dispatcher) {
     binding->follow(box.changed());
     QObject::connect(widget, &QAbstractButton::clicked, binding,
                      [binding, &box] { binding->act([&] { box.click(); }); });
+    binding->copy();
+}
+
+void bind(QGroupBox* widget, RadioGroup& group, Dispatcher& dispatcher) {
+    auto* layout = widget->layout() ? widget->layout() : new QVBoxLayout(widget);
+    auto* binding = new Binding(widget, &dispatcher, [widget, &group](Binding& self) {
+        self.showCommon(widget, group, true);
+        widget->setTitle(qtText(group.caption()));
+        const auto buttons = widget->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setText(qtText(group.items()[static_cast<std::size_t>(i)]));
+            buttons[i]->setChecked(i == group.itemIndex());
+        }
+    });
+    // The rules' items are fixed for the life of the group, so the buttons are made once.
+    for (int i = 0; i < static_cast<int>(group.items().size()); ++i) {
+        auto* button = new QRadioButton(widget);
+        button->setAutoExclusive(false);
+        layout->addWidget(button);
+        QObject::connect(button, &QAbstractButton::clicked, binding,
+                         [binding, &group, i] { binding->act([&group, i] { group.choose(i); }); });
+    }
+    binding->follow(group.changed());
     binding->copy();
 }
 

@@ -53,7 +53,7 @@ void bind(QLineEdit* widget, Edit& edit, Dispatcher& dispatcher) {
     });
     binding->follow(edit.changed());
     binding->follow(edit.text().changed());
-    QObject::connect(widget, &QLineEdit::textEdited, binding, [binding, &edit](const QString& text) {
+    QObject::connect(widget, &QLineEdit::textChanged, binding, [binding, &edit](const QString& text) {
         binding->act([&] { edit.type(text.toStdString()); });
     });
     binding->onMouse(QEvent::MouseButtonDblClick, [&edit] { edit.doubleClick(); });

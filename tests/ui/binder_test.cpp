@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QTest>
 
@@ -171,8 +172,9 @@ TEST_F(BinderTest, TypingGoesIntoTheEditsCell) {
     typeInto(form.nome, "ão");
     EXPECT_EQ(window.nome.value(), "João");
     EXPECT_EQ(form.nome->text(), "João");
-    // "Ana" emptied by clear() is not typing; each key typed is one change.
-    EXPECT_EQ(window.nomeChanges, 4);
+    // Emptying the field counts as input (as an assistive tool setting the text does); then each key
+    // typed is one change.
+    EXPECT_EQ(window.nomeChanges, 5);
 }
 
 TEST_F(BinderTest, TypingTheRulesRefuseIsTakenBack) {
@@ -299,6 +301,52 @@ TEST_F(BinderTest, TheWindowGrabsToAPicture) {
     ASSERT_TRUE(form.view->grab().save(path));
     EXPECT_GT(QFileInfo(path).size(), 0);
     EXPECT_EQ(QImage(path).size(), form.view->size());
+}
+
+}  // namespace
+
+namespace {
+
+// A radio group's buttons are made by the binder from the rules' items.
+class FolderChoice : public mrv::Window {
+  public:
+    explicit FolderChoice(mrv::WindowHost& host) : Window("pastas", "Pastas", host) {
+        adopt(pasta);
+        pasta.onClick = [this] { ++clicks; };
+    }
+    mrv::RadioGroup pasta{"pasta", "Pasta destino", {"img1", "img2", "texto"}, 0};
+    int clicks = 0;
+};
+
+TEST(RadioGroupBinding, ButtonsFollowTheChoiceAndReportThePlayers) {
+    mrv::fakes::FakeDialogs dialogs;
+    mrv::VirtualScheduler scheduler;
+    mrv::Dispatcher dispatcher{dialogs, scheduler};
+    mrv::fakes::FakeWindowHost host;
+    FolderChoice window(host);
+    QWidget view;
+    auto* box = new QGroupBox(&view);
+    box->setObjectName("pasta");
+    EXPECT_TRUE(mrv::ui::bindByName(&view, window, dispatcher).empty());
+
+    const auto buttons = box->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(box->title(), "Pasta destino");
+    EXPECT_EQ(buttons[2]->text(), "texto");
+    EXPECT_TRUE(buttons[0]->isChecked());
+
+    buttons[2]->click();
+    EXPECT_EQ(window.pasta.itemIndex(), 2);
+    EXPECT_EQ(window.clicks, 1);
+    EXPECT_FALSE(buttons[0]->isChecked());
+
+    buttons[2]->click();
+    EXPECT_TRUE(buttons[2]->isChecked());
+    EXPECT_EQ(window.clicks, 1);
+
+    window.pasta.setItemIndex(1);
+    EXPECT_TRUE(buttons[1]->isChecked());
+    EXPECT_FALSE(buttons[2]->isChecked());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "batbuilder/bat_builder_window.h"
+#include "batbuilder/view/bat_builder_view.h"
+#include "settings.h"
+#include "ui/desktop.h"
+
+#include <QApplication>
+
+#include <string>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("MRVIII - Criador de arquivos *.bat");
+    QApplication::setApplicationName(title);
+
+    mrv::ui::Desktop desktop(title);
+    desktop.registerView("mrvbatform", [] { return mrv::ui::makeBatBuilderView(); });
+
+    mrv::BatBuilderWindow window(desktop.ports(), std::string("http://") + mrv::settings::kHomePage);
+    window.onClose = [] { QApplication::quit(); };
+    desktop.dispatcher.run([&window] {
+        window.FormCreate();
+        window.show();
+    });
+
+    const int status = QApplication::exec();
+    desktop.host.releaseViews();
+    return status;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/dispatcher.h"
+#include "kit/ports.h"
+#include "ui/media/qt_media_player.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_file_dialogs.h"
+#include "ui/qt_pictures.h"
+#include "ui/qt_scheduler.h"
+#include "ui/qt_shell.h"
+#include "ui/qt_window_host.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mrv::ui {
+
+// Everything a program of ours needs from the desktop, made in the order it depends on: the clock,
+// the message boxes, the dispatcher every event goes through, and the other ports. Made after the
+// QApplication; the views go before the rules' windows through releaseViews().
+class Desktop {
+  public:
+    explicit Desktop(QString title);
+
+    Ports ports() { return {dialogs, files, pictures, media, shell, host}; }
+
+    // Registers a view made by `build` and bound by name to its window; controls without a widget
+    // are reported on the log, since they mean a view and its rules have drifted apart.
+    void registerView(const std::string& windowName, std::function<std::unique_ptr<QWidget>()> build);
+
+    QtScheduler scheduler;
+    QtDialogs dialogs;
+    Dispatcher dispatcher;
+    QtWindowHost host;
+    QtFileDialogs files;
+    QtPictures pictures;
+    QtShell shell;
+    QtMediaPlayer media;
+};
+
+}  // namespace mrv::ui
