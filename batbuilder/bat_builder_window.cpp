@@ -32,33 +32,38 @@ std::string withoutFolder(const std::string& path) {
 
 BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage)
     : Window("mrvbatform", "Criador de arquivos *.bat para Morvelo III", ports.windows),
+      group("group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0),
       ports(ports),
-      homePage(std::move(homePage)),
-      targetGroup("group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0) {
-    fileEdit.text().setOnChange([this] { fileeditChange(); });
-    messageEdit.text().setOnChange([this] { mensagemChange(); });
-    addFileButton.setDefault(true);
-    addFileButton.onClick = [this] { b1Click(); };
-    addMessageButton.onClick = [this] { b2Click(); };
-    homePageButton.onClick = [this] { Button1Click(); };
-    browseButton.onClick = [this] { Button2Click(); };
-    deleteSelfButton.onClick = [this] { Button3Click(); };
-    newItem.onClick = [this] { Novo1Click(); };
-    openItem.onClick = [this] { Abrir1Click(); };
-    saveItem.onClick = [this] { Salvar1Click(); };
-    saveAsItem.onClick = [this] { SalvarComo1Click(); };
-    quitItem.onClick = [this] { Sair1Click(); };
+      homePage(std::move(homePage)) {
+    for (Control* control : std::initializer_list<Control*>{&batmemo, &status, &fileedit, &mensagem, &group,
+                                                            &b1, &b2, &Button1, &Button2, &Button3, &Novo1,
+                                                            &Abrir1, &Salvar1, &SalvarComo1, &Sair1}) {
+        adopt(*control);
+    }
+    fileedit.text().setOnChange([this] { fileeditChange(); });
+    mensagem.text().setOnChange([this] { mensagemChange(); });
+    b1.setDefault(true);
+    b1.onClick = [this] { b1Click(); };
+    b2.onClick = [this] { b2Click(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Novo1.onClick = [this] { Novo1Click(); };
+    Abrir1.onClick = [this] { Abrir1Click(); };
+    Salvar1.onClick = [this] { Salvar1Click(); };
+    SalvarComo1.onClick = [this] { SalvarComo1Click(); };
+    Sair1.onClick = [this] { Sair1Click(); };
 }
 
 void BatBuilderWindow::FormCreate() {
-    statusLabel.setCaption(kNewFileStatus);
+    status.setCaption(kNewFileStatus);
     fileName = kNewFileName;
 }
 
 void BatBuilderWindow::Novo1Click() {
-    memo.setLines({});
+    batmemo.setLines({});
     fileName = kNewFileName;
-    statusLabel.setCaption(kNewFileStatus);
+    status.setCaption(kNewFileStatus);
 }
 
 void BatBuilderWindow::Abrir1Click() {
@@ -66,14 +71,14 @@ void BatBuilderWindow::Abrir1Click() {
     if (!chosen) return;
     LineRecord file;
     file.load(*chosen);
-    memo.setLines(file.lines());
+    batmemo.setLines(file.lines());
     fileName = *chosen;
-    statusLabel.setCaption(fileName);
+    status.setCaption(fileName);
 }
 
 void BatBuilderWindow::Salvar1Click() {
     saveTo(fileName);
-    statusLabel.setCaption(fileName);
+    status.setCaption(fileName);
 }
 
 void BatBuilderWindow::SalvarComo1Click() {
@@ -84,7 +89,7 @@ void BatBuilderWindow::SalvarComo1Click() {
         saveTo(*chosen);
         fileName = *chosen;
     }
-    statusLabel.setCaption(fileName);
+    status.setCaption(fileName);
 }
 
 void BatBuilderWindow::Sair1Click() {
@@ -93,18 +98,18 @@ void BatBuilderWindow::Sair1Click() {
 
 void BatBuilderWindow::Button2Click() {
     const auto chosen = ports.files.openFile(kOpenAddOnFile);
-    if (chosen) fileEdit.store(withoutFolder(*chosen));
+    if (chosen) fileedit.store(withoutFolder(*chosen));
 }
 
 void BatBuilderWindow::b1Click() {
-    const int target = targetGroup.itemIndex() < 0 ? 0 : targetGroup.itemIndex();
-    addLine("move " + fileEdit.value() + std::string(kTargets[static_cast<std::size_t>(target)]));
-    fileEdit.store("");
+    const int target = group.itemIndex() < 0 ? 0 : group.itemIndex();
+    addLine("move " + fileedit.value() + std::string(kTargets[static_cast<std::size_t>(target)]));
+    fileedit.store("");
 }
 
 void BatBuilderWindow::b2Click() {
-    addLine("@echo " + messageEdit.value());
-    messageEdit.store("");
+    addLine("@echo " + mensagem.value());
+    mensagem.store("");
 }
 
 void BatBuilderWindow::Button3Click() {
@@ -116,23 +121,23 @@ void BatBuilderWindow::Button1Click() {
 }
 
 void BatBuilderWindow::fileeditChange() {
-    addMessageButton.setDefault(false);
-    addFileButton.setDefault(true);
+    b2.setDefault(false);
+    b1.setDefault(true);
 }
 
 void BatBuilderWindow::mensagemChange() {
-    addFileButton.setDefault(false);
-    addMessageButton.setDefault(true);
+    b1.setDefault(false);
+    b2.setDefault(true);
 }
 
 void BatBuilderWindow::addLine(const std::string& line) {
-    auto lines = memo.lines();
+    auto lines = batmemo.lines();
     lines.push_back(line);
-    memo.setLines(std::move(lines));
+    batmemo.setLines(std::move(lines));
 }
 
 void BatBuilderWindow::saveTo(const std::string& path) {
-    LineRecord(memo.lines()).save(path);
+    LineRecord(batmemo.lines()).save(path);
 }
 
 }  // namespace mrv

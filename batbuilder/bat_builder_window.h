@@ -34,21 +34,21 @@ class BatBuilderWindow : public Window {
 
     const std::string& currentFileName() const { return fileName; }
 
-    Memo& batmemo = adopt(memo);
-    Label& status = adopt(statusLabel);
-    Edit& fileedit = adopt(fileEdit);
-    Edit& mensagem = adopt(messageEdit);
-    RadioGroup& group = adopt(targetGroup);
-    Button& b1 = adopt(addFileButton);
-    Button& b2 = adopt(addMessageButton);
-    Button& Button1 = adopt(homePageButton);
-    Button& Button2 = adopt(browseButton);
-    Button& Button3 = adopt(deleteSelfButton);
-    MenuItem& Novo1 = adopt(newItem);
-    MenuItem& Abrir1 = adopt(openItem);
-    MenuItem& Salvar1 = adopt(saveItem);
-    MenuItem& SalvarComo1 = adopt(saveAsItem);
-    MenuItem& Sair1 = adopt(quitItem);
+    Memo batmemo{"batmemo"};
+    Label status{"status"};
+    Edit fileedit{"fileedit"};
+    Edit mensagem{"mensagem"};
+    RadioGroup group;
+    Button b1{"b1", "Adicionar arquivo"};
+    Button b2{"b2", "Adicionar mensagem"};
+    Button Button1{"Button1", "Morvelo III OnLine"};
+    Button Button2{"Button2", "Procurar..."};
+    Button Button3{"Button3", "Apagar arquivo *.bat ao final"};
+    MenuItem Novo1{"Novo1", "&Novo"};
+    MenuItem Abrir1{"Abrir1", "&Abrir..."};
+    MenuItem Salvar1{"Salvar1", "&Salvar"};
+    MenuItem SalvarComo1{"SalvarComo1", "Salvar &como..."};
+    MenuItem Sair1{"Sair1", "Sai&r"};
 
   private:
     void addLine(const std::string& line);
@@ -57,22 +57,6 @@ class BatBuilderWindow : public Window {
     Ports ports;
     std::string homePage;
     std::string fileName;
-
-    Memo memo{"batmemo"};
-    Label statusLabel{"status"};
-    Edit fileEdit{"fileedit"};
-    Edit messageEdit{"mensagem"};
-    RadioGroup targetGroup;
-    Button addFileButton{"b1", "Adicionar arquivo"};
-    Button addMessageButton{"b2", "Adicionar mensagem"};
-    Button homePageButton{"Button1", "Morvelo III OnLine"};
-    Button browseButton{"Button2", "Procurar..."};
-    Button deleteSelfButton{"Button3", "Apagar arquivo *.bat ao final"};
-    MenuItem newItem{"Novo1", "&Novo"};
-    MenuItem openItem{"Abrir1", "&Abrir..."};
-    MenuItem saveItem{"Salvar1", "&Salvar"};
-    MenuItem saveAsItem{"SalvarComo1", "Salvar &como..."};
-    MenuItem quitItem{"Sair1", "Sai&r"};
 };
 
 }  // namespace mrv

@@ -49,10 +49,12 @@ void Edit::doubleClick() {
 }
 
 std::string Memo::text() const {
+    // Every line ends in a line break, so that text() read back by setText() gives the same lines,
+    // empty last lines included.
     std::string joined;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (i > 0) joined += '\n';
-        joined += content[i];
+    for (const auto& line : content) {
+        joined += line;
+        joined += '\n';
     }
     return joined;
 }

@@ -122,7 +122,10 @@ TEST(Controls, MemoTextSplitsIntoLines) {
     Memo memo("dommemo");
     memo.setText("a\r\nb\nc\n");
     EXPECT_EQ(memo.lines(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(memo.text(), "a\nb\nc");
+    EXPECT_EQ(memo.text(), "a\nb\nc\n");
+    memo.setLines({"nome", "", ""});
+    memo.setText(memo.text());
+    EXPECT_EQ(memo.lines(), (std::vector<std::string>{"nome", "", ""}));
     memo.setText("");
     EXPECT_TRUE(memo.lines().empty());
 }

@@ -110,7 +110,7 @@ TEST_F(BinderTest, WidgetsFollowTheRules) {
     EXPECT_EQ(form.nome->text(), "Bia");
     EXPECT_EQ(form.nome->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.nome->maxLength(), 8);
-    EXPECT_EQ(form.diario->toPlainText(), "um\ndois");
+    EXPECT_EQ(form.diario->toPlainText(), "um\ndois\n");
     EXPECT_TRUE(form.noite->isChecked());
     EXPECT_FALSE(form.dia->isChecked());
     EXPECT_EQ(form.racas->count(), 4);
@@ -203,7 +203,7 @@ TEST_F(BinderTest, TypingIntoTheMemoKeepsANewLineAtTheEndAndRefusesWhatFilesCann
 
     typeInto(form.diario, "ř");  // not in Windows-1252
     EXPECT_EQ(window.diario.lines(), (std::vector<std::string>{"ab", "ç"}));
-    EXPECT_EQ(form.diario->toPlainText(), "ab\nç");
+    EXPECT_EQ(form.diario->toPlainText(), "ab\nç\n");
     EXPECT_EQ(window.diarioChanges, 3);
 }
 

@@ -1,0 +1,28 @@
+#include "domeditor/domain_editor_window.h"
+#include "domeditor/view/domain_editor_view.h"
+#include "ui/desktop.h"
+
+#include <QApplication>
+
+#include <random>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("Editor de Domínios");
+    QApplication::setApplicationName(title);
+
+    mrv::ui::Desktop desktop(title);
+    desktop.registerView("eddomform", [] { return mrv::ui::makeDomainEditorView(); });
+
+    std::mt19937 chance{std::random_device{}()};
+    mrv::DomainEditorWindow window(
+        desktop.ports(), desktop.scheduler, QApplication::applicationDirPath().toStdString() + "/",
+        [&chance](int count) { return std::uniform_int_distribution(0, count - 1)(chance); });
+    window.onClose = [] { QApplication::quit(); };
+    desktop.dispatcher.run([&window] { window.show(); });
+    desktop.dispatcher.run([&window] { window.FormCreate(); });
+
+    const int status = QApplication::exec();
+    desktop.host.releaseViews();
+    return status;
+}
