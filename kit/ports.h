@@ -94,6 +94,8 @@ class WindowHost {
     virtual void hide(Window& window) = 0;
     virtual void maximise(Window& window) = 0;
     virtual void bringToFront(Window& window) = 0;
+    // Places the window in the middle of the screen.
+    virtual void centre(Window& window) = 0;
 };
 
 // Everything the rules of a program reach outside through.

@@ -17,6 +17,12 @@ void Window::setColor(Color color) {
     changedSignal.notify();
 }
 
+void Window::setWidth(int pixels) {
+    if (widthPixels == pixels) return;
+    widthPixels = pixels;
+    changedSignal.notify();
+}
+
 void Window::show() {
     isShowing = true;
     host.show(*this);

@@ -22,6 +22,9 @@ class Window {
     void setCaption(std::string_view caption);
     const std::optional<Color>& color() const { return background; }
     void setColor(Color color);
+    // Unset, the view keeps its own width.
+    const std::optional<int>& width() const { return widthPixels; }
+    void setWidth(int pixels);
 
     bool showing() const { return isShowing; }
     void show();
@@ -29,6 +32,7 @@ class Window {
     void showModal();
     void maximise();
     void bringToFront();
+    void centre();
     // Runs the close handler, then hides the window, as when the player closes it.
     void close();
 
@@ -54,6 +58,7 @@ class Window {
     std::string title;
     WindowHost& host;
     std::optional<Color> background;
+    std::optional<int> widthPixels;
     bool isShowing = false;
     std::vector<Control*> owned;
     Signal changedSignal;

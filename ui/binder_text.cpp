@@ -102,6 +102,7 @@ void bindWindow(QWidget* view, Window& window) {
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }
+        if (const auto& width = window.width(); width && view->width() != *width) view->resize(*width, view->height());
     });
     binding->setObjectName(kWindowBinding);
     binding->follow(window.changed());

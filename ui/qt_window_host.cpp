@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -101,6 +103,16 @@ void QtWindowHost::bringToFront(Window& window) {
         shown->raise();
         shown->activateWindow();
     }
+}
+
+void QtWindowHost::centre(Window& window) {
+    QWidget* shown = view(window);
+    if (!shown) return;
+    const QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = shown->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    shown->move(frame.topLeft());
 }
 
 void QtWindowHost::releaseViews() {

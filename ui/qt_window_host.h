@@ -35,6 +35,7 @@ class QtWindowHost : public WindowHost {
     void hide(Window& window) override;
     void maximise(Window& window) override;
     void bringToFront(Window& window) override;
+    void centre(Window& window) override;
 
     // Destroys every view; done before the windows they show go away.
     void releaseViews();

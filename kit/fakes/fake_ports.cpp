@@ -126,4 +126,6 @@ void FakeWindowHost::bringToFront(Window& window) {
     calls.push_back("front " + window.name());
 }
 
+void FakeWindowHost::centre(Window& window) { calls.push_back("centre " + window.name()); }
+
 }  // namespace mrv::fakes

@@ -95,6 +95,7 @@ class FakeWindowHost : public WindowHost {
     void hide(Window& window) override;
     void maximise(Window& window) override;
     void bringToFront(Window& window) override;
+    void centre(Window& window) override;
 
     // Runs while a modal window is open, as the player would act in it; by default it closes it.
     std::function<void(Window&)> whileModal;
