@@ -41,11 +41,23 @@ void Window::bringToFront() {
     host.bringToFront(*this);
 }
 
+void Window::centre() {
+    host.centre(*this);
+}
+
 void Window::close() {
-    if (!isShowing) return;
+    if (!isShowing || closing) return;
+    // The close handler runs while the window still shows: when it fails, the window stays open.
+    closing = true;
+    try {
+        if (onClose) onClose();
+    } catch (...) {
+        closing = false;
+        throw;
+    }
+    closing = false;
     isShowing = false;
     host.hide(*this);
-    if (onClose) onClose();
 }
 
 Control* Window::find(std::string_view controlName) const {

@@ -33,7 +33,8 @@ class Window {
     void maximise();
     void bringToFront();
     void centre();
-    // Runs the close handler, then hides the window, as when the player closes it.
+    // Runs the close handler, then hides the window, as when the player closes it. A close handler
+    // that fails leaves the window open.
     void close();
 
     // The view tells the rules that the player closed the window.
@@ -60,6 +61,7 @@ class Window {
     std::optional<Color> background;
     std::optional<int> widthPixels;
     bool isShowing = false;
+    bool closing = false;
     std::vector<Control*> owned;
     Signal changedSignal;
 };

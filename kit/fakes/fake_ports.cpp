@@ -64,8 +64,11 @@ Picture FakePictures::load(const std::string& path) {
     requireKnownPictureType(path);
     if (invalid.contains(path)) throw Failure(failure_text::invalidBitmap());
     const auto known = sizes.find(path);
-    if (known == sizes.end()) throw Failure(failure_text::cannotOpenFile(path));
+    if (missing.contains(path) || (known == sizes.end() && !everyPicture)) {
+        throw Failure(failure_text::cannotOpenFile(path));
+    }
     loaded.push_back(path);
+    if (known == sizes.end()) return Picture{path, 1, 1, nullptr};
     return Picture{path, known->second.first, known->second.second, nullptr};
 }
 
@@ -126,6 +129,8 @@ void FakeWindowHost::bringToFront(Window& window) {
     calls.push_back("front " + window.name());
 }
 
-void FakeWindowHost::centre(Window& window) { calls.push_back("centre " + window.name()); }
+void FakeWindowHost::centre(Window& window) {
+    calls.push_back("centre " + window.name());
+}
 
 }  // namespace mrv::fakes

@@ -56,12 +56,17 @@ class FakePictures : public Pictures {
 
     void add(const std::string& path, int width, int height) { sizes[path] = {width, height}; }
     void addInvalid(const std::string& path) { invalid.insert(path); }
+    // From then on every picture path loads (as 1 by 1 pixels) unless it was told to be missing.
+    void acceptAll() { everyPicture = true; }
+    void addMissing(const std::string& path) { missing.insert(path); }
 
     std::vector<std::string> loaded;
 
   private:
     std::map<std::string, std::pair<int, int>> sizes;
     std::set<std::string> invalid;
+    std::set<std::string> missing;
+    bool everyPicture = false;
 };
 
 class FakeMediaPlayer : public MediaPlayer {

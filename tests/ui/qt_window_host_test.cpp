@@ -63,8 +63,9 @@ TEST_F(QtWindowHostTest, ThePlayerClosingAViewTellsTheRules) {
     QWidget* view = host.view(janela);
     janela.closeFails = true;
     view->close();
-    EXPECT_FALSE(janela.showing());
-    EXPECT_FALSE(view->isVisible());
+    // The close handler failed, so the window stays open for the player to try again.
+    EXPECT_TRUE(janela.showing());
+    EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(janela.closes, 1);
     EXPECT_EQ(dialogs.errors(), std::vector<std::string>{"Cannot create file janela.ini"});
     // Qt did not destroy it: showing the window again shows the same view.

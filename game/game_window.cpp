@@ -1,0 +1,15 @@
+#include "game/game_window.h"
+
+#include "game/game.h"
+#include "game/main/main_window.h"
+
+namespace mrv {
+
+GameWindow::GameWindow(Game& game, std::string name, std::string caption)
+    : Window(std::move(name), std::move(caption), game.ports().windows), game(game) {}
+
+void GameWindow::ApplyTheme() {
+    if (const auto& panel = game.main().baipanel.color()) setColor(*panel);
+}
+
+}  // namespace mrv

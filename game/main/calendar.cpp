@@ -1,0 +1,219 @@
+// The world's clock: weeks, seasons, years, the moon's two-timer machine, the ruling element's theme
+// and the age tick, as the change handlers of the main window's calendar cells.
+#include "game/activities/circle_window.h"
+#include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/main/element_theme.h"
+#include "game/main/main_window.h"
+#include "records/creature_record.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/world_record.h"
+
+#include <array>
+#include <utility>
+
+namespace mrv {
+namespace {
+
+constexpr std::int32_t kWeeksPerYear = 48;
+constexpr std::int32_t kWeeksPerTick = 1;
+constexpr std::int32_t kPeriodsPerWeek = 7;
+constexpr int kMoonSize = 17;
+constexpr int kNewMoonReturn = 24;
+
+struct Sabbat {
+    std::int32_t week;
+    const char* name;
+    // The season that begins that week, or nullptr.
+    const char* season;
+};
+
+constexpr std::array<Sabbat, 8> kSabbats = {{
+    {1, "Samhain", nullptr},
+    {8, "Yule", "Inverno"},
+    {16, "Imbolc", nullptr},
+    {20, "Ostara", "Primavera"},
+    {25, "Beltane", nullptr},
+    {32, "Litha", "Verão"},
+    {37, "Lammas", nullptr},
+    {44, "Mabon", "Outono"},
+}};
+
+constexpr std::array<std::pair<const char*, const char*>, 4> kSeasonPictures = {{
+    {"Outono", "img2/outono.bmp"},
+    {"Verão", "img2/verao.bmp"},
+    {"Inverno", "img2/inver.bmp"},
+    {"Primavera", "img2/prima.bmp"},
+}};
+
+// Where each phase puts the moon's shadow when the phase begins.
+struct MoonPhase {
+    const char* code;
+    const char* name;
+    int shadowAt;
+};
+constexpr std::array<MoonPhase, 4> kMoonPhases = {{
+    {"1", "Cheia", -9},
+    {"2", "Minguante", -8},
+    {"3", "Nova", 8},
+    {"4", "Crescente", 9},
+}};
+
+}  // namespace
+
+void MainWindow::velocidadeChange() {
+    const std::int32_t period = velocidade.number();
+    semanatimer.setInterval(multiply(kPeriodsPerWeek, period));
+    luastoptimer.setInterval(multiply(kPeriodsPerWeek, period));
+    agetimer.setInterval(period);
+    luamovetimer.setInterval(period);
+}
+
+void MainWindow::semanatimerTimer() {
+    semana.storeNumber(add(semana.number(), kWeeksPerTick));
+}
+
+void MainWindow::semanaChange() {
+    if (created("circ")) game.circ().Button1.setEnabled(true);
+    sabacap.setCaption("");
+    for (const Sabbat& sabbat : kSabbats) {
+        // Read afresh each time: the wrap below changes the week in the middle of this loop.
+        if (semana.number() != sabbat.week) continue;
+        if (sabbat.season) sazon.store(sabbat.season);
+        sabacap.setCaption(sabbat.name);
+        if (sabbat.week == 1 && created("novo")) {
+            LineRecord& creature = game.novo().CharMemo;
+            if (creature.line(creature::kFamiliarName) == info.line(world::kYuleFamiliar)) {
+                creature.setLine(creature::kFamiliarName, marker::kNil);
+            }
+        }
+        if (sabbat.week == 16 && created("circ")) game.circ().roda.store("0");
+    }
+    if (semana.number() == kWeeksPerYear + 1) {
+        semana.store("1");
+        ano.storeNumber(add(ano.number(), 1));
+    }
+    datacap.setCaption(dateText());
+    if (created("circ")) game.circ().Button1.setEnabled(true);
+}
+
+void MainWindow::sazonChange() {
+    bonsazon.setEnabled(false);
+    datacap.setCaption(dateText());
+    for (const auto& [season, picture] : kSeasonPictures) {
+        if (sazon.text() == season) loadPicture(sazonpic, picture);
+    }
+    if (created("novo")) game.novo().ApplyTheme();
+    if (ativo.text() != marker::kYes) return;
+    CreationWindow& creation = game.novo();
+    if (creatureBornAndOpen() && creation.CharMemo.line(creature::kBirthSeason) == sazon.text()) {
+        bonsazon.setEnabled(true);
+    }
+    const std::string& relationship = creation.difnum.text();
+    const std::int32_t change = relationship == "1" ? -1 : relationship == "3" ? 1 : 0;
+    if (change != 0) {
+        creation.poder.storeNumber(add(creation.poder.number(), change));
+        creation.conf.storeNumber(add(creation.conf.number(), change));
+    }
+}
+
+void MainWindow::anoChange() {
+    bonel.setEnabled(false);
+    if (ativo.text() != marker::kYes) return;
+    CreationWindow& creation = game.novo();
+    const LineRecord& creature = creation.CharMemo;
+    if (creatureBornAndOpen() && creature.line(creature::kBirthElement) == elem.text())
+        bonel.setEnabled(true);
+    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), 1));
+    creation.humor.storeNumber(subtract(creation.humor.number(), 1));
+    creation.poder.storeNumber(
+        add(creation.poder.number(), add(divide(creature.number(creature::kMaxPower), 10), 1)));
+    if (creature.line(creature::kFamiliarName) == marker::kNil) return;
+    if (creature.line(creature::kFamiliarElement) != elem.text()) {
+        creation.poder.storeNumber(divide(multiply(creation.poder.number(), 75), 100));
+    } else {
+        LineRecord& record = creation.CharMemo;
+        record.setNumber(creature::kCounterMagic, add(record.number(creature::kCounterMagic), 1));
+    }
+}
+
+void MainWindow::luaposChange() {
+    const int position = luapos.number();
+    shape.setGeometry({position, 0, kMoonSize, kMoonSize});
+    for (const MoonPhase& phase : kMoonPhases) {
+        if (position == phase.shadowAt) lua.store(phase.code);
+    }
+    if (position == kNewMoonReturn) luapos.store("-9");
+}
+
+void MainWindow::luaChange() {
+    agetimer.setInterval(velocidade.number());
+    bonlua.setEnabled(false);
+    for (const MoonPhase& phase : kMoonPhases) {
+        if (lua.text() != phase.code) continue;
+        const bool holds = phase.code == std::string_view("1") || phase.code == std::string_view("3");
+        luastoptimer.setEnabled(holds);
+        luamovetimer.setEnabled(!holds);
+        // The full moon keeps the shadow where the cycle left it; the other phases place it.
+        if (phase.code != std::string_view("1")) luapos.storeNumber(phase.shadowAt);
+        luacap.setCaption(phase.name);
+    }
+    if (created("novo")) game.novo().ApplyTheme();
+    if (creatureBornAndOpen() && game.novo().CharMemo.line(creature::kBirthMoon) == luacap.caption()) {
+        bonlua.setEnabled(true);
+    }
+}
+
+void MainWindow::luamovetimerTimer() {
+    luapos.storeNumber(add(luapos.number(), 1));
+}
+
+void MainWindow::luastoptimerTimer() {
+    luamovetimer.start();
+    luastoptimer.stop();
+}
+
+void MainWindow::elemChange() {
+    applyElement(elem.text());
+    if (const auto& panel = dirpanel.color()) {
+        baipanel.setColor(*panel);
+        shapin.setOutline(*panel);
+    }
+    if (const auto& text = falacombo.color()) {
+        aviso.setColor(*text);
+        shapin.setColor(*text);
+    }
+    elecap.setCaption(elem.text());
+    for (GameWindow* window : game.themedWindows()) window->ApplyTheme();
+}
+
+void MainWindow::applyElement(std::string_view element) {
+    const auto theme = themeOf(element);
+    if (!theme) return;
+    dirpanel.setColor(theme->panel);
+    falacombo.setColor(theme->textField);
+    for (int piece = 1; piece <= 5; ++piece) {
+        loadPicture(b(piece), "img2\\" + std::string(theme->picturePrefix) + std::to_string(piece) + ".bmp");
+    }
+}
+
+void MainWindow::ativoChange() {
+    const bool open = ativo.text() == marker::kYes;
+    agetimer.setEnabled(open);
+    but(4).setEnabled(open);
+}
+
+void MainWindow::agetimerTimer() {
+    ValueCell& age = game.novo().idade;
+    age.storeNumber(add(age.number(), 1));
+}
+
+bool MainWindow::creatureBornAndOpen() {
+    if (ativo.text() != marker::kYes) return false;
+    CreationWindow& creation = game.novo();
+    return creation.idade.number() >= creation.CharMemo.number(creature::kBirthAge);
+}
+
+}  // namespace mrv

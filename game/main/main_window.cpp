@@ -1,0 +1,365 @@
+#include "game/main/main_window.h"
+
+#include "game/activities/circle_window.h"
+#include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/world/event_log_window.h"
+#include "game/world/shadows_book_window.h"
+#include "game/world/world_window.h"
+#include "records/creature_record.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/world_record.h"
+
+#include <array>
+
+namespace mrv {
+namespace {
+
+constexpr std::array<const char*, 16> kButtonHints = {
+    "Mundo",         "Cafuné",   "Bater",       "Ficha Técnica", "Elementos",         "Escola",
+    "Domo de Raças", "Coliseu",  "Laboratório", "Magia",         "Livro das Sombras", "Círculo",
+    "Oráculo",       "Encontro", "Ascensão",    "Registro"};
+
+constexpr std::array<const char*, 19> kWindowFlags = {
+    "mundo", "novo",  "open", "ficha", "esc", "glifo", "lds",  "fam", "taro", "circ",
+    "enc",   "repro", "luta", "domo",  "asc", "musi",  "magi", "reg", "sobre"};
+
+struct Face {
+    char code;
+    const char* hint;
+};
+constexpr std::array<Face, 5> kFaces = {
+    {{'n', "Normal"}, {'f', "Alegre"}, {'t', "Triste"}, {'z', "Convicto"}, {'s', "Estranho"}}};
+
+constexpr const char* kNoCreaturePicture = "img2\\mrv.bmp";
+constexpr const char* kCoverPicture = "img2\\painel.bmp";
+constexpr const char* kLegend = "Humor/Confiança/Poder";
+constexpr const char* kAskForWorld = "Clique em \"Mundo\" para definir o Mundo";
+constexpr const char* kWorldFirst = "É preciso definir o Mundo antes de começar a jogar!";
+constexpr const char* kHelpDisabled =
+    "Esta função por enquanto está desativada nesta função. Leia o arquivo MRVAjuda.rtf que acompanha o "
+    "jogo.";
+constexpr int kPictureSize = 200;
+
+}  // namespace
+
+MainWindow::MainWindow(Game& game)
+    : GameWindow(game, "MainForm", "Morvelo III"),
+      buttons{Button("but1"),  Button("but2"),  Button("but3"),  Button("but4"),
+              Button("but5"),  Button("but6"),  Button("but7"),  Button("but8"),
+              Button("but9"),  Button("but10"), Button("but11"), Button("but12"),
+              Button("but13"), Button("but14"), Button("but15"), Button("but16")},
+      semanatimer(game.scheduler(), 3500),
+      luamovetimer(game.scheduler(), 500, false),
+      luastoptimer(game.scheduler(), 3500, false),
+      agetimer(game.scheduler(), 500, false) {
+    for (const char* name : kWindowFlags) windowFlags.try_emplace(name, marker::kNo);
+    wireControls();
+    wireCells();
+}
+
+void MainWindow::wireControls() {
+    for (Control* control : std::initializer_list<Control*>{
+             &titlepanel, &bonel,     &bonlua, &bonsazon, &aviso,    &sabacap,   &datacap, &luacap,
+             &elecap,     &cheiapic,  &shape,  &shapin,   &sazonpic, &ampic,     &enfeite, &hbar,
+             &cbar,       &pbar,      &hcp1,   &hcp2,     &baipanel, &falacombo, &Falar,   &Falacaption,
+             &dirpanel,   &backpanel, &Novo1,  &Abrir1,   &Fechar1,  &Sair1,     &Mundo1,  &LivrodasSombras1,
+             &Musica1,    &Registro1, &Lento1, &Normal1,  &Rapido1,  &Conteudo1, &OnLine1, &Sobre1}) {
+        adopt(*control);
+    }
+    for (PictureBox& border : borders) adopt(border);
+    for (Button& face : faces) adopt(face);
+
+    bonel.setHint("Bônus de Elemento");
+    bonlua.setHint("Bônus de Lua");
+    bonsazon.setHint("Bônus de Estação");
+    for (Button* bonus : {&bonel, &bonlua, &bonsazon}) bonus->setEnabled(false);
+    aviso.setReadOnly(true);
+    ampic.setStretch(true);
+    ampic.setGeometry({kPictureRestLeft, kPictureRestTop, kPictureSize, kPictureSize});
+    enfeite.setTransparent(true);
+    enfeite.setHint("Clique para remover.");
+    enfeite.hide();
+    for (Shape* bar : {&hbar, &cbar, &pbar}) bar->resize(0, 0);
+    hcp1.setHint(kLegend);
+    hcp2.setHint(kLegend);
+    falacombo.setEditable(true);
+    falacombo.setSorted(true);
+    falacombo.setEnabled(false);
+    Falar.setDefault(true);
+    Falar.setEnabled(false);
+    backpanel.hide();
+
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i].setHint(kFaces[i].hint);
+        faces[i].onClick = [this, code = kFaces[i].code] { selectFace(code); };
+    }
+    for (int number = 1; number <= 16; ++number) {
+        Button& button = but(number);
+        adopt(button);
+        button.setHint(kButtonHints[static_cast<std::size_t>(number - 1)]);
+        button.onMouseDown = [this, number] { butMouseDown(number); };
+        button.onMouseUp = [this, number] { butMouseUp(number); };
+        button.onClick = [this, number] { butClick(number); };
+        const bool alwaysOn = number == 1 || number == 11 || number == 16;
+        button.setEnabled(alwaysOn);
+    }
+
+    Fechar1.onClick = [this] { CloseCreature(); };
+    Sair1.onClick = [this] { close(); };
+    Mundo1.onClick = [this] { butClick(1); };
+    LivrodasSombras1.onClick = [this] { butClick(11); };
+    Registro1.onClick = [this] { butClick(16); };
+    for (MenuItem* speed : {&Lento1, &Normal1, &Rapido1})
+        speed->onClick = [this, speed] { chooseSpeed(*speed); };
+    Conteudo1.onClick = [this] { game.ports().dialogs.information(kHelpDisabled); };
+    OnLine1.onClick = [this] { OpenHomePage(); };
+    onClose = [this] { FormClose(); };
+}
+
+void MainWindow::wireCells() {
+    velocidade.setOnChange([this] { velocidadeChange(); });
+    semana.setOnChange([this] { semanaChange(); });
+    sazon.setOnChange([this] { sazonChange(); });
+    ano.setOnChange([this] { anoChange(); });
+    lua.setOnChange([this] { luaChange(); });
+    luapos.setOnChange([this] { luaposChange(); });
+    elem.setOnChange([this] { elemChange(); });
+    ativo.setOnChange([this] { ativoChange(); });
+    semanatimer.setHandler([this] { semanatimerTimer(); });
+    luamovetimer.setHandler([this] { luamovetimerTimer(); });
+    luastoptimer.setHandler([this] { luastoptimerTimer(); });
+    agetimer.setHandler([this] { agetimerTimer(); });
+}
+
+void MainWindow::FormCreate() {
+    backpanel.bringToFront();
+    setColor({0, 0, 0});
+    showMessage(kWelcome);
+    velocidade.store("500");
+    Lento1.setChecked(false);
+    Normal1.setChecked(true);
+    Rapido1.setChecked(false);
+    dir.store(game.programFolder());
+
+    info.load(dataPath(dir.text(), world::kFile));
+    worldLoaded = true;
+    LineRecord phrases;
+    phrases.load(dataPath(dir.text(), "texto\\falas.dat"));
+    falacombo.setItems(phrases.lines());
+    falacombo.text().store("");
+
+    ano.store(info.line(world::kYear));
+    sazon.store(info.line(world::kSeason));
+    lua.store(info.line(world::kMoonPhase));
+    semana.store(info.line(world::kWeek));
+
+    loadPicture(ampic, kNoCreaturePicture);
+    loadPicture(backpanel, kCoverPicture);
+    for (int number = 1; number <= 16; ++number) loadButtonPicture(number, "/", '1');
+
+    const std::string& phase = lua.text();
+    if (phase == "1") luapos.store("-9");
+    if (phase == "2") luapos.store("-8");
+    if (phase == "3") luapos.store("8");
+    if (phase == "4") luapos.store("9");
+
+    selectFace('n');
+    elem.store(info.line(world::kRulingElement));
+    calendarRestored = true;
+    setCaption(info.line(world::kCaption));
+
+    if (info.line(world::kName) == marker::kNil) {
+        showMessage(kAskForWorld);
+        Novo1.setEnabled(false);
+        Abrir1.setEnabled(false);
+    }
+}
+
+void MainWindow::FormClose() {
+    CloseCreature();
+}
+
+void MainWindow::EnableCareButtons() {
+    for (int number : {2, 3, 13}) but(number).setEnabled(true);
+}
+
+void MainWindow::EnableActivityButtons() {
+    for (int number : {5, 6, 7, 8, 9, 10, 12, 13, 14}) but(number).setEnabled(true);
+    falacombo.setEnabled(true);
+    Falar.setEnabled(true);
+}
+
+void MainWindow::DisableCreatureButtons() {
+    for (Button* bonus : {&bonel, &bonlua, &bonsazon}) bonus->setEnabled(false);
+    falacombo.setEnabled(false);
+    Falar.setEnabled(false);
+    for (int number = 2; number <= 15; ++number) {
+        if (number != 11) but(number).setEnabled(false);
+    }
+    agetimer.setInterval(velocidade.number());
+}
+
+void MainWindow::CloseCreature() {
+    CreationWindow& creation = game.novo();
+    LineRecord& creature = creation.CharMemo;
+
+    // A record with no code (none was ever open) is nobody, even while the world has no ruler either.
+    const std::string& code = creature.line(creature::kCode);
+    if (!code.empty() && code == info.line(world::kRulerCode)) {
+        const bool dead = creature.line(creature::kLifeState) == marker::kDead;
+        const std::int32_t score = dead ? 0 : world::representativeness(creature);
+        info.setNumber(world::kRulerRepresentativeness, score);
+        game.mundo().repre.setCaption(numberText(score));
+    }
+
+    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    showMessage(kWelcome);
+
+    game.reg().save();
+    game.mundo().close();
+    enfeite.hide();
+    game.circ().roda.store("0");
+    Falacaption.setCaption("");
+    LineRecord(falacombo.items()).save(dataPath(dir.text(), "texto\\falas.dat"));
+
+    ativo.store(marker::kNo);
+    for (Shape* bar : {&hbar, &cbar, &pbar}) {
+        const Geometry at = bar->geometry().value_or(Geometry{});
+        bar->setGeometry({at.left, kBarBaseline, at.width, 0});
+    }
+    hcp1.setHint(kLegend);
+    hcp2.setHint(kLegend);
+
+    if (calendarRestored) {
+        info.setLine(world::kYear, ano.text());
+        info.setLine(world::kSeason, sazon.text());
+        info.setLine(world::kMoonPhase, lua.text());
+        info.setLine(world::kWeek, semana.text());
+        info.setLine(world::kRulingElement, elem.text());
+    }
+    if (info.line(world::kName) != marker::kNil) {
+        WorldWindow& world = game.mundo();
+        info.setLine(world::kCode, world.code.value());
+        info.setLine(world::kName, world.nome.value());
+        info.setLine(world::kGoddess, world.deusa.value());
+        info.setLine(world::kGod, world.deus.value());
+    } else {
+        showMessage(kWorldFirst);
+    }
+
+    DisableCreatureButtons();
+    if (worldLoaded) info.save(dataPath(dir.text(), world::kFile));
+
+    creation.storeLiveValues();
+    creature.save(creation.fileName);
+    creation.fileName = creature::kFallbackFile;
+
+    creation.bf.store("0");
+    creation.bi.store("0");
+    creation.bonustimer.stop();
+    creation.resetLiveValues();
+
+    loadPicture(ampic, kNoCreaturePicture);
+    const bool worldDefined = info.line(world::kName) != marker::kNil;
+    Novo1.setEnabled(worldDefined);
+    Abrir1.setEnabled(worldDefined);
+}
+
+void MainWindow::OpenHomePage() {
+    game.ports().shell.open("http://" + game.settings().homePage);
+}
+
+void MainWindow::showMessage(std::string_view text) {
+    aviso.setText(text);
+}
+
+std::string MainWindow::dateText() const {
+    return sazon.text() + " de " + ano.text();
+}
+
+bool MainWindow::created(std::string_view name) const {
+    const auto found = windowFlags.find(name);
+    return found != windowFlags.end() && found->second.text() == marker::kYes;
+}
+
+ValueCell& MainWindow::flag(std::string_view name) {
+    return windowFlags.find(name)->second;
+}
+
+void MainWindow::butClick(int number) {
+    switch (number) {
+        case 1: {
+            WorldWindow& world = game.mundo();
+            world.Button2.setEnabled(false);
+            world.Button1.setEnabled(false);
+            const LineRecord& creature = game.novo().CharMemo;
+            if (ativo.text() == marker::kYes && creature.line(creature::kLifeState) == marker::kAlive) {
+                world.Button1.setEnabled(true);
+                if (info.line(world::kRulerCode) == creature.line(creature::kCode)) {
+                    world.Button1.setEnabled(false);
+                    world.Button2.setEnabled(true);
+                }
+            }
+            world.show();
+            break;
+        }
+        case 11:
+            game.lds().show();
+            break;
+        case 16:
+            game.reg().Prepare();
+            game.reg().show();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::butMouseDown(int number) {
+    loadButtonPicture(number, "\\", '2');
+}
+
+void MainWindow::butMouseUp(int number) {
+    loadButtonPicture(number, "\\", '1');
+}
+
+void MainWindow::selectFace(char code) {
+    rosto.store(std::string(1, code));
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const char state = kFaces[i].code == code ? '2' : '1';
+        faces[i].setGlyph(game.ports().pictures.load(
+            dataPath(dir.text(), std::string("img2/rosto") + kFaces[i].code + state + ".bmp")));
+    }
+}
+
+void MainWindow::chooseSpeed(MenuItem& item) {
+    struct Speed {
+        MenuItem* item;
+        const char* period;
+        const char* message;
+    };
+    const Speed speeds[] = {{&Lento1, "1000", "Velocidade lenta: 1 ano = 13:36"},
+                            {&Normal1, "500", "Velocidade normal: 1 ano = 06:48"},
+                            {&Rapido1, "300", "Velocidade rápida: 1 ano = 04:05"}};
+    for (const Speed& speed : speeds) {
+        if (speed.item != &item) continue;
+        velocidade.store(speed.period);
+        for (const Speed& other : speeds) other.item->setChecked(other.item == &item);
+        showMessage(speed.message);
+    }
+}
+
+void MainWindow::loadPicture(PictureBox& box, std::string_view relativePath) {
+    box.setPicture(game.ports().pictures.load(dataPath(dir.text(), relativePath)));
+}
+
+void MainWindow::loadButtonPicture(int number, std::string_view separator, char state) {
+    const std::string name =
+        "img2" + std::string(separator) + "but" + std::to_string(number) + state + ".bmp";
+    but(number).setGlyph(game.ports().pictures.load(dataPath(dir.text(), name)));
+}
+
+}  // namespace mrv

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "game/game_window.h"
+#include "kit/controls.h"
+#include "kit/scheduler.h"
+#include "kit/value_cell.h"
+#include "records/line_record.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace mrv {
+
+// The main window: the world's calendar and theme, the open creature's picture, bars and speech, the
+// sixteen picture buttons that open every other window, and the menus. It owns the world record and
+// the calendar's cells, and CloseCreature, the one place where the game's state reaches the disk.
+class MainWindow : public GameWindow {
+  public:
+    static constexpr const char* kWelcome = "Bem vindo ao Morvelo III";
+    static constexpr int kPictureRestLeft = 33;
+    static constexpr int kPictureRestTop = 83;
+    static constexpr int kBarBaseline = 282;
+
+    explicit MainWindow(Game& game);
+
+    void FormCreate() override;
+    // Closing the main window ends the program, after saving everything.
+    void FormClose();
+
+    // Operations the other windows call.
+    void EnableCareButtons();
+    void EnableActivityButtons();
+    void DisableCreatureButtons();
+    void CloseCreature();
+    void OpenHomePage();
+    // Replaces the whole text of the message area.
+    void showMessage(std::string_view text);
+    // The season, " de " and the year, as the chronicle and the date label write it.
+    std::string dateText() const;
+    // True once the window that owns `flag` has run its creation handler.
+    bool created(std::string_view flag) const;
+    ValueCell& flag(std::string_view name);
+
+    // Calendar (the change handlers of the cells and the clock's timers).
+    void velocidadeChange();
+    void semanaChange();
+    void sazonChange();
+    void anoChange();
+    void luaChange();
+    void luaposChange();
+    void elemChange();
+    void ativoChange();
+    void semanatimerTimer();
+    void luamovetimerTimer();
+    void luastoptimerTimer();
+    void agetimerTimer();
+
+    // The picture buttons and the menus.
+    void butClick(int number);
+    void butMouseDown(int number);
+    void butMouseUp(int number);
+    void selectFace(char code);
+    void chooseSpeed(MenuItem& item);
+
+    // Cells.
+    ValueCell dir{"dir"};
+    LineRecord info{std::vector<std::string>{"", ""}};
+    ValueCell ano{"ano"};
+    ValueCell lua{"lua"};
+    ValueCell semana{"semana"};
+    ValueCell sazon{"sazon"};
+    ValueCell elem{"elem"};
+    ValueCell ativo{"n"};
+    ValueCell velocidade{"velocidade"};
+    ValueCell luapos{"0"};
+    ValueCell rosto{"n"};
+    ValueCell falas{"0"};
+
+    // Title panel.
+    Panel titlepanel{"titlepanel"};
+    Button bonel{"bonel"};
+    Button bonlua{"bonlua"};
+    Button bonsazon{"bonsazon"};
+    Memo aviso{"aviso"};
+    Label sabacap{"sabacap"};
+    Label datacap{"datacap"};
+    Label luacap{"luacap"};
+    Label elecap{"elecap"};
+    PictureBox cheiapic{"cheiapic"};
+    Shape shape{"shape", Shape::Kind::Circle};
+    Shape shapin{"shapin", Shape::Kind::RoundRectangle};
+
+    // The creature's place.
+    PictureBox sazonpic{"sazonpic"};
+    PictureBox ampic{"ampic"};
+    PictureBox enfeite{"enfeite"};
+    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
+                                      PictureBox("b5")};
+    Shape hbar{"hbar"};
+    Shape cbar{"cbar"};
+    Shape pbar{"pbar"};
+    PictureBox hcp1{"hcp1"};
+    PictureBox hcp2{"hcp2"};
+
+    // Bottom panel.
+    Panel baipanel{"baipanel"};
+    ListControl falacombo{"falacombo"};
+    Button Falar{"Falar", "Falar"};
+    Label Falacaption{"Falacaption"};
+    std::array<Button, 5> faces{Button("rn"), Button("rf"), Button("rt"), Button("rz"), Button("rs")};
+
+    // Right panel.
+    Panel dirpanel{"dirpanel"};
+    std::array<Button, 16> buttons;
+    PictureBox backpanel{"backpanel"};
+
+    // Menus.
+    MenuItem Novo1{"Novo1", "&Novo...", "Ctrl+N"};
+    MenuItem Abrir1{"Abrir1", "A&brir...", "Ctrl+A"};
+    MenuItem Fechar1{"Fechar1", "&Fechar", "Ctrl+F"};
+    MenuItem Sair1{"Sair1", "&Sair", "Esc"};
+    MenuItem Mundo1{"Mundo1", "M&undo", "F1"};
+    MenuItem LivrodasSombras1{"LivrodasSombras1", "Li&vro das Sombras", "F2"};
+    MenuItem Musica1{"Musica1", "Mús&ica", "F3"};
+    MenuItem Registro1{"Registro1", "Re&gistro", "F4"};
+    MenuItem Lento1{"Lento1", "&Lento", "F5"};
+    MenuItem Normal1{"Normal1", "&Normal", "F6"};
+    MenuItem Rapido1{"Rapido1", "&Rápido", "F7"};
+    MenuItem Conteudo1{"Conteudo1", "&Conteúdo"};
+    MenuItem OnLine1{"OnLine1", "Morvelo &OnLine"};
+    MenuItem Sobre1{"Sobre1", "Sobre Morvelo III..."};
+
+    // The calendar's timers and the age tick.
+    Timer semanatimer;
+    Timer luamovetimer;
+    Timer luastoptimer;
+    Timer agetimer;
+
+    Button& but(int number) { return buttons[static_cast<std::size_t>(number - 1)]; }
+    PictureBox& b(int number) { return borders[static_cast<std::size_t>(number - 1)]; }
+
+  private:
+    void loadPicture(PictureBox& box, std::string_view relativePath);
+    void loadButtonPicture(int number, std::string_view separator, char state);
+    void wireControls();
+    void wireCells();
+    void applyElement(std::string_view element);
+    bool creatureBornAndOpen();
+
+    std::map<std::string, ValueCell, std::less<>> windowFlags;
+    // A world file that did not load is never overwritten by the placeholder record, nor a calendar
+    // that start-up did not finish restoring by the cells' placeholder texts.
+    bool worldLoaded = false;
+    bool calendarRestored = false;
+};
+
+}  // namespace mrv

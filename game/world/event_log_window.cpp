@@ -1,0 +1,127 @@
+#include "game/world/event_log_window.h"
+
+#include "game/game.h"
+#include "game/main/main_window.h"
+#include "game/world/readable_text.h"
+#include "records/data_path.h"
+#include "records/failure.h"
+#include "records/line_record.h"
+#include "records/markers.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace mrv {
+namespace {
+
+constexpr int kNarrowWidth = 412;
+constexpr int kWideWidth = 617;
+constexpr Color kEntryText{255, 255, 0};
+
+}  // namespace
+
+EventLogWindow::EventLogWindow(Game& game) : GameWindow(game, "regform", "Registro") {
+    for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2, &Panel1,
+                                                            &LerItem, &ApagarItem, &Limpar}) {
+        adopt(*control);
+    }
+    for (PictureBox& border : borders) adopt(border);
+    for (CheckBox& category : categories) {
+        adopt(category);
+        category.setChecked(true);
+    }
+
+    lista.setFontColor(kEntryText);
+    Button1.setDefault(true);
+    datar.setChecked(true);
+    Panel1.hide();
+
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    LerItem.onClick = [this] { LerItemClick(); };
+    ApagarItem.onClick = [this] { ApagarItemClick(); };
+    Limpar.onClick = [this] { LimparClick(); };
+}
+
+void EventLogWindow::FormCreate() {
+    // The flag and the theme come before the file: a chronicle that cannot be read must not also
+    // leave the window out of every later change of the ruling element.
+    game.main().flag("reg").store(marker::kYes);
+    ApplyTheme();
+    const std::string path = dataPath(game.programFolder(), kFile);
+    LineRecord chronicle;
+    try {
+        chronicle.load(path);
+    } catch (const Failure&) {
+        // An existing file that could not be read still holds the chronicle: saving the empty list
+        // over it would lose every entry.
+        unreadChronicle = std::filesystem::exists(path);
+        throw;
+    }
+    lista.setItems(chronicle.lines());
+}
+
+void EventLogWindow::ApplyTheme() {
+    MainWindow& main = game.main();
+    GameWindow::ApplyTheme();
+    if (const auto& field = main.falacombo.color()) {
+        for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Panel1}) control->setColor(*field);
+        Edit1.setFontColor(readableTextOn(*field));
+        Panel1.setFontColor(readableTextOn(*field));
+    }
+    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
+}
+
+void EventLogWindow::addEntry(std::string_view entry) {
+    lista.addItem(entry);
+}
+
+bool EventLogWindow::records(Fact fact) const {
+    return categories[static_cast<std::size_t>(fact)].checked();
+}
+
+void EventLogWindow::recordFact(Fact fact, std::string_view text) {
+    if (records(fact)) addEntry(game.main().dateText() + std::string(text));
+}
+
+void EventLogWindow::save() {
+    const std::string path = dataPath(game.programFolder(), kFile);
+    if (unreadChronicle && std::filesystem::exists(path)) return;
+    LineRecord(lista.items()).save(path);
+    unreadChronicle = false;
+}
+
+void EventLogWindow::Prepare() {
+    Panel1.hide();
+    Edit1.store("");
+    setWidth(kNarrowWidth);
+    centre();
+}
+
+void EventLogWindow::Button1Click() {
+    addEntry(datar.checked() ? game.main().dateText() + ": " + Edit1.value() : Edit1.value());
+    Edit1.store("");
+}
+
+void EventLogWindow::Button2Click() {
+    setWidth(kWideWidth);
+    Panel1.show();
+    centre();
+}
+
+void EventLogWindow::LerItemClick() {
+    const int selected = lista.itemIndex();
+    if (selected < 0) throw Failure("List index out of bounds (" + std::to_string(selected) + ")");
+    Edit1.store(lista.item(selected));
+}
+
+void EventLogWindow::ApagarItemClick() {
+    lista.removeItem(lista.itemIndex());
+}
+
+void EventLogWindow::LimparClick() {
+    lista.clearItems();
+}
+
+}  // namespace mrv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/game_window.h"
+#include "kit/controls.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace mrv {
+
+// The chronicle: a list of entries that the game appends when notable things happen and that the
+// player reads, adds to, trims and clears. Ten boxes say which kinds of fact are recorded.
+class EventLogWindow : public GameWindow {
+  public:
+    static constexpr const char* kFile = "texto\\reg.dat";
+
+    // The kinds of fact, in the order of their boxes i1 to i10.
+    enum class Fact { Births, Deaths, Spells, Attacks, RaceFriendships, RaceLeaderships, Reigns, Champions,
+                      Oracle, Ascensions };
+
+    explicit EventLogWindow(Game& game);
+
+    void FormCreate() override;
+    void ApplyTheme() override;
+
+    // Appends one entry at the end of the list.
+    void addEntry(std::string_view entry);
+    bool records(Fact fact) const;
+    // Adds the dated entry (season, " de ", year, then `text`) when the fact's box is ticked; `text`
+    // starts with its own ": " or ": Nasce " as each writer words it.
+    void recordFact(Fact fact, std::string_view text);
+    // Writes the list to the chronicle's file (from CloseCreature).
+    void save();
+    // Before showing: the category panel hidden, the text field empty, the narrow width, centred.
+    void Prepare();
+
+    void Button1Click();
+    void Button2Click();
+    void LerItemClick();
+    void ApagarItemClick();
+    void LimparClick();
+
+    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
+                                      PictureBox("b5")};
+    ListControl lista{"lista"};
+    Edit Edit1{"Edit1"};
+    Button Button1{"Button1", "Adicionar"};
+    CheckBox datar{"datar", "Datar Item"};
+    Button Button2{"Button2", "Avançado..."};
+    Panel Panel1{"Panel1"};
+    std::array<CheckBox, 10> categories{
+        CheckBox("i1", "Nascimentos"),        CheckBox("i2", "Mortes"),
+        CheckBox("i3", "Criação de Feitiços"), CheckBox("i4", "Criação de Ataques"),
+        CheckBox("i5", "Amizade de Raças"),    CheckBox("i6", "Liderança de Raças"),
+        CheckBox("i7", "Reinado"),             CheckBox("i8", "Campeões"),
+        CheckBox("i9", "Oráculo"),             CheckBox("i10", "Ascensão")};
+    MenuItem LerItem{"LerItem", "&Ler item"};
+    MenuItem ApagarItem{"ApagarItem", "&Apagar item selecionado", "Del"};
+    MenuItem Limpar{"Limpar", "L&impar"};
+
+  private:
+    // The file was there at start-up but could not be read: the list lacks its entries, so it is
+    // never saved over it.
+    bool unreadChronicle = false;
+};
+
+}  // namespace mrv

@@ -1,0 +1,204 @@
+#include "game/world/world_window.h"
+
+#include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/main/main_window.h"
+#include "game/world/event_log_window.h"
+#include "game/world/readable_text.h"
+#include "records/codec.h"
+#include "records/creature_record.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/world_record.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace mrv {
+namespace {
+
+namespace c = creature;
+namespace w = world;
+
+const std::vector<std::string> kElementChoices = {"Aura", "Trevas", "Lua", "Planta", "Fogo", "Água", "Terra", "Ar"};
+
+constexpr int kCodeLength = 3;
+constexpr const char* kRulerPictureFolder = "img1/";
+constexpr const char* kRulerTab = "Rei/Rainha";
+constexpr std::int32_t kElementStartScore = 50;
+constexpr std::int32_t kPrayerConfidence = 50;
+
+}  // namespace
+
+WorldWindow::WorldWindow(Game& game) : GameWindow(game, "MundoForm", "Mundo") {
+    for (Control* control : std::initializer_list<Control*>{
+             &mapa,  &mainpanel, &nomecap, &Deuscap, &Deusacap, &Rei,  &data,  &ele,     &raca,
+             &repre, &tabchange, &infopanel, &nome,  &code,     &deusa, &deus, &elsel, &dint,
+             &dpod,  &dfor,      &okbut,   &Button1, &Button2}) {
+        adopt(*control);
+    }
+    for (PictureBox& border : borders) adopt(border);
+
+    mapa.setStretch(true);
+    nomecap.setCaption("Mundo");
+    infopanel.hide();
+    elsel.setItems(kElementChoices);
+    code.setMaxLength(kCodeLength);
+    // The code is part of every creature's identity, so it is kept the way it is shown.
+    code.text().setOnChange([this] { code.store(upperCase(code.value())); });
+
+    okbut.onClick = [this] { okbutClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    tabchange.onChange = [this] { tabchangeChange(); };
+}
+
+void WorldWindow::FormCreate() {
+    MainWindow& main = game.main();
+    const LineRecord& info = main.info;
+    main.flag("mundo").store(marker::kYes);
+    ApplyTheme();
+    mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
+    Rei.setCaption(info.line(w::kRulerName));
+    data.setCaption(info.line(w::kRulerElectionDate));
+    ele.setCaption(info.line(w::kRulerSky));
+    raca.setCaption(info.line(w::kRulerRace));
+    repre.setCaption(info.line(w::kRulerRepresentativeness));
+
+    elsel.setItemIndex(elsel.indexOf(info.line(w::kRulingElement)));
+    deusa.store(info.line(w::kGoddess));
+    deus.store(info.line(w::kGod));
+    dfor.store(info.line(w::kGodOfStrength));
+    dint.store(info.line(w::kGodOfIntelligence));
+    dpod.store(info.line(w::kGodOfPower));
+    if (info.line(w::kName) != marker::kNil) {
+        nomecap.setCaption(info.line(w::kName));
+        Deuscap.setCaption(info.line(w::kGod));
+        Deusacap.setCaption(info.line(w::kGoddess));
+        // CloseCreature copies these four fields back into the world, so they must hold the world's
+        // own texts and not the presets, or the first close would rename the world and its gods.
+        nome.store(info.line(w::kName));
+        code.store(info.line(w::kCode));
+    } else {
+        infopanel.show();
+        nome.store("");
+        code.store("");
+    }
+}
+
+void WorldWindow::ApplyTheme() {
+    MainWindow& main = game.main();
+    GameWindow::ApplyTheme();
+    if (const auto& panel = main.baipanel.color()) {
+        mainpanel.setColor(*panel);
+        infopanel.setColor(*panel);
+    }
+    if (const auto& field = main.falacombo.color()) {
+        for (Control* control : std::initializer_list<Control*>{&nome, &code, &deusa, &deus, &elsel, &dint,
+                                                                 &dpod, &dfor}) {
+            control->setColor(*field);
+            control->setFontColor(readableTextOn(*field));
+        }
+    }
+    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
+}
+
+void WorldWindow::tabchangeChange() {
+    if (tabchange.page() == kRulerTab) {
+        const std::string& picture = game.main().info.line(w::kRulerPicture);
+        mapa.setPicture(game.ports().pictures.load(pathInFolder(game.programFolder(), kRulerPictureFolder, picture)));
+    } else {
+        mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
+    }
+}
+
+void WorldWindow::okbutClick() {
+    const std::string element = elsel.item(elsel.itemIndex());
+    bool complete = !nome.value().empty() && nome.value() != marker::kNil;
+    for (const std::string* field : {&code.value(), &element, &deus.value(), &deusa.value(), &dfor.value(),
+                                     &dint.value(), &dpod.value()}) {
+        complete = complete && !field->empty();
+    }
+    if (!complete) {
+        game.ports().dialogs.warning("Um ou mais campos não foram preenchidos corretamente!");
+        return;
+    }
+
+    MainWindow& main = game.main();
+    main.showMessage("");
+    infopanel.hide();
+    nomecap.setCaption(nome.value());
+    Deusacap.setCaption(deusa.value());
+    Deuscap.setCaption(deus.value());
+
+    LineRecord& info = main.info;
+    info.setLine(w::kCode, code.value());
+    info.setLine(w::kName, nome.value());
+    info.setLine(w::kGoddess, deusa.value());
+    info.setLine(w::kGod, deus.value());
+    info.setLine(w::kGodOfStrength, dfor.value());
+    info.setLine(w::kGodOfIntelligence, dint.value());
+    info.setLine(w::kGodOfPower, dpod.value());
+
+    for (int line = w::kFirstElementScore; line < w::kFirstElementScore + 8; ++line) info.setNumber(line, 0);
+    info.setNumber(w::kHighestElementScore, kElementStartScore);
+    main.elem.store(element);
+    info.setNumber(w::elementScoreLine(element), kElementStartScore);
+
+    main.CloseCreature();
+    game.reg().addEntry("Registro de " + nome.value());
+}
+
+void WorldWindow::Button1Click() {
+    const LineRecord& creatureRecord = game.novo().CharMemo;
+    const std::string& name = creatureRecord.line(c::kName);
+    Dialogs& dialogs = game.ports().dialogs;
+    if (creatureRecord.line(c::kAscended) != marker::kYes) {
+        dialogs.information("Apenas morvelos ascensionados podem ser reis/rainhas!");
+        return;
+    }
+    const std::int32_t score = w::representativeness(creatureRecord);
+    dialogs.information("A representatividade de " + name + " é " + numberText(score) + ".");
+    if (parseNumber(repre.caption()) >= score) {
+        dialogs.information(name + " não conseguiu tomar o reinado!");
+        return;
+    }
+
+    MainWindow& main = game.main();
+    LineRecord& info = main.info;
+    info.setLine(w::kRulerName, name);
+    info.setLine(w::kRulerCode, creatureRecord.line(c::kCode));
+    info.setLine(w::kRulerPicture, creatureRecord.line(c::kCurrentPicture));
+    info.setLine(w::kRulerElectionDate, main.dateText());
+    info.setLine(w::kRulerSky, creatureRecord.line(c::kBirthElement) + " - " + creatureRecord.line(c::kBirthMoon) +
+                                   " - " + creatureRecord.line(c::kBirthSeason));
+    info.setLine(w::kRulerRace, creatureRecord.line(c::kRace));
+    info.setNumber(w::kRulerRepresentativeness, score);
+    Rei.setCaption(info.line(w::kRulerName));
+    data.setCaption(info.line(w::kRulerElectionDate));
+    ele.setCaption(info.line(w::kRulerSky));
+    raca.setCaption(info.line(w::kRulerRace));
+    repre.setCaption(info.line(w::kRulerRepresentativeness));
+
+    const std::string reign = name + " tomou o reinado de " + info.line(w::kName) + "!";
+    dialogs.information(reign);
+    game.reg().recordFact(EventLogWindow::Fact::Reigns, ": " + reign);
+}
+
+void WorldWindow::Button2Click() {
+    Button2.setEnabled(false);
+    close();
+    CreationWindow& creation = game.novo();
+    const LineRecord& creatureRecord = creation.CharMemo;
+    game.main().showMessage(creatureRecord.line(c::kName) + " recebeu a dádiva dos Deuses!");
+    creation.bf.storeNumber(add(creation.bf.number(), creatureRecord.number(c::kStrength)));
+    creation.bi.storeNumber(add(creation.bi.number(), creatureRecord.number(c::kIntelligence)));
+    creation.humor.storeNumber(
+        divide(add(creatureRecord.number(c::kHighestHumour), creatureRecord.number(c::kLowestHumour)), 2));
+    creation.conf.storeNumber(kPrayerConfidence);
+    creation.poder.storeNumber(creatureRecord.number(c::kMaxPower));
+}
+
+}  // namespace mrv

@@ -1,0 +1,174 @@
+#include "game/activities/circle_window.h"
+#include "game/life/creation_window.h"
+#include "game/main/main_window.h"
+#include "game/world/world_window.h"
+#include "tests/game/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+// At normal speed (500 ms) a week lasts 3.5 s and the moon moves one step every 0.5 s.
+constexpr Millis kWeek = 3500;
+constexpr Millis kStep = 500;
+
+class CalendarTest : public ::testing::Test, protected testing::GameFixture {
+  protected:
+    MainWindow& main() { return game->main(); }
+};
+
+TEST_F(CalendarTest, TheLastWeekOfTheYearWrapsToSamhainOfTheNext) {
+    setWorldLine(world::kWeek, "48");
+    start();
+    EXPECT_EQ(main().datacap.caption(), "Outono de 12");
+    scheduler.advance(kWeek);
+    EXPECT_EQ(main().semana.text(), "1");
+    EXPECT_EQ(main().ano.text(), "13");
+    EXPECT_EQ(main().sabacap.caption(), "Samhain");
+    EXPECT_EQ(main().datacap.caption(), "Outono de 13");
+    scheduler.advance(kWeek);
+    EXPECT_EQ(main().sabacap.caption(), "");
+}
+
+TEST_F(CalendarTest, SabbatsAndSeasonsComeInTheirWeeks) {
+    struct Case {
+        const char* weekBefore;
+        const char* sabbat;
+        const char* season;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"7", "Yule", "Inverno", "img2/inver.bmp"},
+        {"15", "Imbolc", "Outono", nullptr},
+        {"19", "Ostara", "Primavera", "img2/prima.bmp"},
+        {"24", "Beltane", "Outono", nullptr},
+        {"31", "Litha", "Verão", "img2/verao.bmp"},
+        {"36", "Lammas", "Outono", nullptr},
+        {"43", "Mabon", "Outono",
+         nullptr},  // already autumn: the season does not change  {"10", "", "Outono", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weekBefore);
+        testing::GameFixture fixture;
+        fixture.setWorldLine(world::kWeek, c.weekBefore);
+        fixture.start();
+        MainWindow& main = fixture.game->main();
+        main.bonsazon.setEnabled(true);
+        fixture.scheduler.advance(kWeek);
+        EXPECT_EQ(main.sabacap.caption(), c.sabbat);
+        EXPECT_EQ(main.sazon.text(), c.season);
+        if (c.picture) {
+            EXPECT_EQ(main.sazonpic.picture().path, fixture.dir() + c.picture);
+            EXPECT_FALSE(main.bonsazon.enabled());
+        }
+    }
+}
+
+TEST_F(CalendarTest, ANewMoonAtStartHoldsThenWaxes) {
+    setWorldLine(world::kMoonPhase, "3");
+    start();
+    EXPECT_EQ(main().luacap.caption(), "Nova");
+    EXPECT_EQ(main().shape.geometry()->left, 8);
+    scheduler.advance(7 * kStep);  // the hold ends and the shadow starts moving
+    EXPECT_EQ(main().luacap.caption(), "Nova");
+    scheduler.advance(kStep);
+    EXPECT_EQ(main().luacap.caption(), "Crescente");
+    EXPECT_EQ(main().luapos.text(), "9");
+}
+
+TEST_F(CalendarTest, OneLunarCycleLasts47Periods) {
+    start();
+    EXPECT_EQ(main().luacap.caption(), "Cheia");
+    EXPECT_EQ(main().luapos.text(), "-9");
+    const std::pair<Millis, const char*> phases[] = {
+        {8 * kStep, "Minguante"},  // the 7-period hold plus the first step
+        {16 * kStep, "Nova"},      // positions -8 to 7
+        {8 * kStep, "Crescente"},  // hold at 8, then 9
+        {15 * kStep, "Cheia"},     // positions 9 to 23, then 24 jumps back to -9
+    };
+    for (const auto& [wait, phase] : phases) {
+        scheduler.advance(wait - 1);
+        EXPECT_NE(main().luacap.caption(), phase);
+        scheduler.advance(1);
+        EXPECT_EQ(main().luacap.caption(), phase);
+    }
+    EXPECT_EQ(main().luapos.text(), "-9");
+}
+
+TEST_F(CalendarTest, ASpeedChangeRestartsTheRunningWeek) {
+    start();
+    scheduler.advance(3000);
+    main().chooseSpeed(main().Rapido1);
+    EXPECT_EQ(main().aviso.text(), "Velocidade rápida: 1 ano = 04:05\n");
+    EXPECT_TRUE(main().Rapido1.checked());
+    EXPECT_FALSE(main().Normal1.checked());
+    scheduler.advance(7 * 300 - 1);
+    EXPECT_EQ(main().semana.text(), "3");
+    scheduler.advance(1);
+    EXPECT_EQ(main().semana.text(), "4");
+    EXPECT_EQ(main().agetimer.interval(), 300);
+    EXPECT_EQ(main().luamovetimer.interval(), 300);
+
+    main().chooseSpeed(main().Rapido1);  // the same speed changes only the message
+    scheduler.advance(7 * 300);
+    EXPECT_EQ(main().semana.text(), "5");
+}
+
+TEST_F(CalendarTest, ANewRulingElementRecoloursTheCreatedWindows) {
+    start();
+    main().elem.store("Fogo");
+    const Color fireGold{0xF9, 0xC8, 0x06};
+    const Color fireRed{0xBE, 0x41, 0x41};
+    EXPECT_EQ(main().dirpanel.color(), fireGold);
+    EXPECT_EQ(main().baipanel.color(), fireGold);
+    EXPECT_EQ(main().falacombo.color(), fireRed);
+    EXPECT_EQ(main().shapin.color(), fireRed);
+    EXPECT_EQ(main().shapin.outline(), fireGold);
+    EXPECT_EQ(main().elecap.caption(), "Fogo");
+    EXPECT_EQ(main().b(1).picture().path, dir() + "img2/fo1.bmp");
+    EXPECT_EQ(main().b(5).picture().path, dir() + "img2/fo5.bmp");
+    EXPECT_EQ(game->mundo().color(), fireGold);
+    // The circle is not among the windows that follow the element: it keeps the theme of its creation.
+    EXPECT_EQ(game->circ().color(), (Color{0xF2, 0xF0, 0xB0}));
+
+    main().elem.store("Nada");
+    EXPECT_EQ(main().dirpanel.color(), fireGold);
+    EXPECT_EQ(main().elecap.caption(), "Nada");
+}
+
+TEST_F(CalendarTest, StartUpHandlersReachNoWindowNotYetCreated) {
+    setWorldLine(world::kWeek, "15");
+    start();
+    // Week 16 stores "0" into the circle's wheel only once the circle exists.
+    game->circ().roda.store("5");
+    scheduler.advance(kWeek);
+    EXPECT_EQ(game->circ().roda.text(), "0");
+    EXPECT_TRUE(game->circ().Button1.enabled());
+}
+
+TEST_F(CalendarTest, TheAgeTickRunsOnlyWhileACreatureIsOpen) {
+    start();
+    scheduler.advance(10 * kStep);
+    EXPECT_EQ(game->novo().idade.text(), "0");
+    main().ativo.store("s");
+    EXPECT_TRUE(main().but(4).enabled());
+    scheduler.advance(10 * kStep);
+    EXPECT_EQ(game->novo().idade.text(), "10");
+    main().ativo.store("n");
+    scheduler.advance(10 * kStep);
+    EXPECT_EQ(game->novo().idade.text(), "10");
+    EXPECT_FALSE(main().but(4).enabled());
+}
+
+TEST_F(CalendarTest, ABadWeekFailsEachTickAndTheClockGoesOn) {
+    setWorldLine(world::kWeek, "três");
+    start();
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<std::string>{"'três' is not a valid integer value"});
+    scheduler.advance(kWeek);
+    EXPECT_EQ(fakes.dialogs.errors().size(), 2u);
+    EXPECT_EQ(main().luacap.caption(), "Cheia");
+}
+
+}  // namespace
+}  // namespace mrv

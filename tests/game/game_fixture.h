@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/game.h"
+#include "kit/dispatcher.h"
+#include "kit/fakes/fake_ports.h"
+#include "kit/scheduler.h"
+#include "records/line_record.h"
+#include "records/world_record.h"
+#include "tests/records/temp_folder.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mrv::testing {
+
+// A whole game on the virtual clock and the scripted ports, in a program folder of its own that holds
+// a small world (63 lines, no world defined, autumn of year 12, week 3, full moon, Aura), phrase list
+// and chronicle. The working folder is the program folder too, so "erro.mrv" lands there.
+class GameFixture {
+  public:
+    GameFixture();
+    ~GameFixture();
+
+    // Lines of the world file to change before the game starts.
+    void setWorldLine(int line, const std::string& text) {
+        worldLines[static_cast<std::size_t>(line)] = text;
+    }
+    void writeWorld();
+    // Writes the data files (unless `writeFiles` is false) and starts the game.
+    void start(bool writeFiles = true);
+
+    std::string dir() const { return folder.path(""); }
+    LineRecord savedWorld() const;
+
+    TempFolder folder;
+    fakes::FakePorts fakes;
+    VirtualScheduler scheduler;
+    Dispatcher dispatcher{fakes.dialogs, scheduler};
+    std::unique_ptr<Game> game;
+    std::vector<std::string> worldLines;
+
+  private:
+    std::filesystem::path previousFolder;
+};
+
+}  // namespace mrv::testing

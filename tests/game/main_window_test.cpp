@@ -1,0 +1,201 @@
+#include "game/main/main_window.h"
+
+#include "game/life/creation_window.h"
+#include "game/world/event_log_window.h"
+#include "game/world/world_window.h"
+#include "records/creature_record.h"
+#include "tests/game/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mrv {
+namespace {
+
+class MainWindowTest : public ::testing::Test, protected testing::GameFixture {
+  protected:
+    MainWindow& main() { return game->main(); }
+};
+
+TEST_F(MainWindowTest, StartsWithoutAWorldAskingForOne) {
+    start();
+    EXPECT_TRUE(fakes.dialogs.shown.empty()) << fakes.dialogs.texts().front();
+    EXPECT_EQ(main().caption(), "Morvelo III");
+    EXPECT_EQ(main().aviso.text(), "Clique em \"Mundo\" para definir o Mundo\n");
+    EXPECT_FALSE(main().Novo1.enabled());
+    EXPECT_FALSE(main().Abrir1.enabled());
+    EXPECT_TRUE(main().Normal1.checked());
+    EXPECT_EQ(main().datacap.caption(), "Outono de 12");
+    EXPECT_EQ(main().elecap.caption(), "Aura");
+    EXPECT_EQ(main().falacombo.items(), (std::vector<std::string>{"Como vai?", "Oi", "Tchau!"}));
+    EXPECT_EQ(main().ampic.picture().path, dir() + "img2/mrv.bmp");
+    EXPECT_EQ(main().but(16).glyph().path, dir() + "img2/but161.bmp");
+    EXPECT_EQ(main().faces[0].glyph().path, dir() + "img2/roston2.bmp");
+    EXPECT_EQ(main().faces[1].glyph().path, dir() + "img2/rostof1.bmp");
+    for (int number = 1; number <= 16; ++number) {
+        const bool alwaysOn = number == 1 || number == 11 || number == 16;
+        EXPECT_EQ(main().but(number).enabled(), alwaysOn) << number;
+    }
+    for (const char* flag : {"mundo", "novo", "open", "ficha", "esc", "glifo", "lds", "fam", "taro", "circ",
+                             "enc", "repro", "luta", "domo", "musi", "magi", "reg", "sobre"}) {
+        EXPECT_TRUE(main().created(flag)) << flag;
+    }
+    EXPECT_FALSE(main().created("asc"));
+    EXPECT_EQ(fakes.windows.calls, std::vector<std::string>{"show MainForm"});
+}
+
+TEST_F(MainWindowTest, StartsInADefinedWorldReadyForCreatures) {
+    setWorldLine(world::kName, "Aurora");
+    start();
+    EXPECT_EQ(main().aviso.text(), "Bem vindo ao Morvelo III\n");
+    EXPECT_TRUE(main().Novo1.enabled());
+    EXPECT_TRUE(main().Abrir1.enabled());
+}
+
+TEST_F(MainWindowTest, PressingAndReleasingAButtonSwapsItsPictures) {
+    start();
+    main().but(3).press();  // disabled without a creature
+    EXPECT_EQ(main().but(3).glyph().path, dir() + "img2/but31.bmp");
+    main().but(1).press();
+    EXPECT_EQ(main().but(1).glyph().path, dir() + "img2/but12.bmp");
+    main().but(1).release();
+    EXPECT_EQ(main().but(1).glyph().path, dir() + "img2/but11.bmp");
+}
+
+TEST_F(MainWindowTest, FacesSelectOneAtATime) {
+    start();
+    main().faces[3].click();
+    EXPECT_EQ(main().rosto.text(), "z");
+    EXPECT_EQ(main().faces[3].glyph().path, dir() + "img2/rostoz2.bmp");
+    EXPECT_EQ(main().faces[0].glyph().path, dir() + "img2/roston1.bmp");
+}
+
+TEST_F(MainWindowTest, ClosingWithNoCreatureWritesErroMrvAndTheWorld) {
+    setWorldLine(world::kName, "Aurora");
+    start();
+    folder.write("dragao.mrv", "Morvelo III\r\nDragão\r\n");
+    scheduler.advance(3500);
+    main().elem.store("Fogo");
+    game->mundo().code.store("AUR");
+    game->mundo().deusa.store("Lunária");
+    game->mundo().deus.store("Ormendo");
+    game->mundo().nome.store("Aurora");
+    main().Fechar1.click();
+
+    LineRecord erro;
+    erro.load(folder.path("erro.mrv"));
+    EXPECT_EQ(erro.count(), creature::kLineCount);
+    EXPECT_EQ(erro.line(creature::kHeader), "Morvelo III");
+    EXPECT_EQ(erro.line(creature::kAge), "0");
+    EXPECT_EQ(erro.line(creature::kEndMark), ".");
+    EXPECT_EQ(folder.read("dragao.mrv"), "Morvelo III\r\nDragão\r\n");
+
+    const LineRecord saved = savedWorld();
+    EXPECT_EQ(saved.count(), world::kLineCount);
+    EXPECT_EQ(saved.line(world::kYear), "12");
+    EXPECT_EQ(saved.line(world::kSeason), "Outono");
+    EXPECT_EQ(saved.line(world::kMoonPhase), "1");
+    EXPECT_EQ(saved.line(world::kWeek), "4");
+    EXPECT_EQ(saved.line(world::kRulingElement), "Fogo");
+    EXPECT_EQ(saved.line(world::kCode), "AUR");
+    EXPECT_EQ(saved.line(world::kName), "Aurora");
+    EXPECT_EQ(saved.line(world::kGoddess), "Lunária");
+    EXPECT_EQ(saved.line(world::kGod), "Ormendo");
+    EXPECT_EQ(folder.read("texto/reg.dat"), "Registro de Teste\r\n");
+    EXPECT_EQ(main().aviso.text(), "Bem vindo ao Morvelo III\n");
+}
+
+TEST_F(MainWindowTest, ClosingWithoutAWorldKeepsItsDefinitionLines) {
+    start();
+    main().Fechar1.click();
+    EXPECT_EQ(main().aviso.text(), "É preciso definir o Mundo antes de começar a jogar!\n");
+    EXPECT_EQ(savedWorld().line(world::kName), "Nil");
+    EXPECT_FALSE(main().Novo1.enabled());
+}
+
+TEST_F(MainWindowTest, ClosingTwiceWritesTheCreaturesFileThenErroMrv) {
+    setWorldLine(world::kName, "Aurora");
+    start();
+    CreationWindow& creation = game->novo();
+    creation.fileName = folder.path("bicho.mrv");
+    creation.CharMemo.setLine(creature::kName, "Bicho");
+    main().ativo.store("s");
+    creation.idade.store("40");
+    creation.conf.store("33");
+    main().CloseCreature();
+    LineRecord first;
+    first.load(folder.path("bicho.mrv"));
+    EXPECT_EQ(first.line(creature::kAge), "40");
+    EXPECT_EQ(first.line(creature::kConfidence), "33");
+    EXPECT_EQ(main().ativo.text(), "n");
+    EXPECT_EQ(creation.idade.text(), "0");
+
+    main().CloseCreature();
+    LineRecord second;
+    second.load(folder.path("erro.mrv"));
+    EXPECT_EQ(second.line(creature::kName), "Bicho");
+    EXPECT_EQ(second.line(creature::kAge), "0");
+    EXPECT_EQ(second.line(creature::kConfidence), "0");
+}
+
+TEST_F(MainWindowTest, ClosingTheRulerRefreshesItsScoreOrZeroesItWhenDead) {
+    setWorldLine(world::kName, "Aurora");
+    setWorldLine(world::kRulerCode, "#AURDRAUCHO1");
+    start();
+    LineRecord& ruler = game->novo().CharMemo;
+    // 10 + 12 + 30 + 1 + 40 - 10 + 1700 div 816 = 85
+    const std::pair<int, const char*> lines[] = {
+        {creature::kCode, "#AURDRAUCHO1"}, {creature::kStrength, "10"},      {creature::kIntelligence, "12"},
+        {creature::kMaxPower, "30"},       {creature::kGeneratorBonus, "1"}, {creature::kHighestHumour, "40"},
+        {creature::kLowestHumour, "10"},   {creature::kAge, "1700"}};
+    for (const auto& [line, text] : lines) ruler.setLine(line, text);
+    main().CloseCreature();
+    EXPECT_EQ(savedWorld().line(world::kRulerRepresentativeness), "85");
+    EXPECT_EQ(game->mundo().repre.caption(), "85");
+
+    ruler.setLine(creature::kLifeState, "Morto");
+    main().CloseCreature();
+    EXPECT_EQ(savedWorld().line(world::kRulerRepresentativeness), "0");
+}
+
+TEST_F(MainWindowTest, MissingWorldFileIsReportedAndNeverReplacedByAPlaceholder) {
+    start(false);
+    EXPECT_EQ(fakes.dialogs.errors().front(), "Cannot open file " + dir() + "texto/info.dat");
+    EXPECT_TRUE(main().created("reg"));
+    main().Fechar1.click();
+    EXPECT_FALSE(std::filesystem::exists(folder.path("texto/info.dat")));
+}
+
+TEST_F(MainWindowTest, AMalformedCalendarIsSavedAsItWasLoaded) {
+    setWorldLine(world::kWeek, "x");
+    setWorldLine(world::kRulingElement, "Terra");
+    start();
+    main().Fechar1.click();
+    const LineRecord saved = savedWorld();
+    EXPECT_EQ(saved.line(world::kWeek), "x");
+    EXPECT_EQ(saved.line(world::kRulingElement), "Terra");
+}
+
+TEST_F(MainWindowTest, MenusReachTheirActions) {
+    start();
+    main().OnLine1.click();
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"http://www.morvelo.example"});
+    main().Conteudo1.click();
+    EXPECT_EQ(
+        fakes.dialogs.texts().back(),
+        "Esta função por enquanto está desativada nesta função. Leia o arquivo MRVAjuda.rtf que acompanha o "
+        "jogo.");
+    main().Mundo1.click();
+    EXPECT_TRUE(game->mundo().showing());
+    EXPECT_FALSE(game->mundo().Button1.enabled());
+    EXPECT_FALSE(game->mundo().Button2.enabled());
+    main().Registro1.click();
+    EXPECT_TRUE(game->reg().showing());
+    main().Sair1.click();
+    EXPECT_FALSE(main().showing());
+    EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
+}
+
+}  // namespace
+}  // namespace mrv
