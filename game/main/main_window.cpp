@@ -82,7 +82,9 @@ void MainWindow::wireControls() {
     enfeite.setTransparent(true);
     enfeite.setHint("Clique para remover.");
     enfeite.hide();
-    for (Shape* bar : {&hbar, &cbar, &pbar}) bar->resize(0, 0);
+    const std::array<Shape*, 3> bars = {&hbar, &cbar, &pbar};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        bars[i]->setGeometry({kBarLefts[i], kBarBaseline, kBarWidth, 0});
     hcp1.setHint(kLegend);
     hcp2.setHint(kLegend);
     falacombo.setEditable(true);

@@ -22,12 +22,16 @@ class MainWindow : public GameWindow {
     static constexpr int kPictureRestLeft = 33;
     static constexpr int kPictureRestTop = 83;
     static constexpr int kBarBaseline = 282;
+    static constexpr int kBarWidth = 10;
+    static constexpr std::array<int, 3> kBarLefts = {250, 264, 278};
 
     explicit MainWindow(Game& game);
 
     void FormCreate() override;
     // Closing the main window ends the program, after saving everything.
     void FormClose();
+    // Runs when the main window has closed and the program should end.
+    Handler onProgramEnd;
 
     // Operations the other windows call.
     void EnableCareButtons();

@@ -16,7 +16,9 @@
 namespace mrv::ui {
 namespace {
 
-constexpr int kMapSide = 200;
+// The size of the shipped map; the ruler's picture is stretched to it.
+constexpr int kMapWidth = 320;
+constexpr int kMapHeight = 240;
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -42,7 +44,7 @@ QWidget* mapColumn() {
     tabs->setDrawBase(false);
     layout->addWidget(tabs);
     auto* map = named(new QLabel, "mapa");
-    map->setFixedSize(kMapSide, kMapSide);
+    map->setFixedSize(kMapWidth, kMapHeight);
     layout->addWidget(framed(map));
     layout->addStretch();
     return column;
@@ -131,7 +133,7 @@ std::unique_ptr<QWidget> makeWorldWindowView() {
     right->addWidget(definitionPanel(), 0, 0);
     layout->addLayout(right, 1);
 
-    view->resize(640, 300);
+    view->resize(760, 320);
     return view;
 }
 

@@ -23,13 +23,13 @@ class EventLogWindowTest : public ::testing::Test, protected testing::GameFixtur
     EventLogWindowTest() { setWorldLine(world::kYear, "7"); }
 
     void startGame() {
+        fakes.dialogs.shown.clear();
         start();
         ASSERT_EQ(fakes.dialogs.texts(), Lines{});
     }
 
     void startWithChronicle(const Lines& entries) {
-        writeWorld();
-        folder.write("texto/falas.dat", "Oi\r\n");
+        writeFilesButChronicle();
         LineRecord(entries).save(folder.path("texto/reg.dat"));
         start(false);
         ASSERT_EQ(fakes.dialogs.texts(), Lines{});
@@ -37,8 +37,7 @@ class EventLogWindowTest : public ::testing::Test, protected testing::GameFixtur
 
     // Start-up shows the chronicle's failure and goes on.
     void startWithoutChronicle() {
-        writeWorld();
-        folder.write("texto/falas.dat", "Oi\r\n");
+        writeFilesButChronicle();
         start(false);
         EXPECT_EQ(fakes.dialogs.errors(), Lines{"Cannot open file " + path("texto/reg.dat")});
         fakes.dialogs.shown.clear();
@@ -52,6 +51,12 @@ class EventLogWindowTest : public ::testing::Test, protected testing::GameFixtur
         LineRecord saved;
         saved.load(folder.path("texto/reg.dat"));
         return saved.lines();
+    }
+
+  private:
+    void writeFilesButChronicle() {
+        writeWorld();
+        folder.write("texto/falas.dat", "Oi\r\n");
     }
 };
 

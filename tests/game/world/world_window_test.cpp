@@ -26,6 +26,7 @@ class WorldWindowTest : public ::testing::Test, protected testing::GameFixture {
     WorldWindowTest() { setWorldLine(w::kYear, "7"); }
 
     void startGame() {
+        fakes.dialogs.shown.clear();
         start();
         ASSERT_EQ(fakes.dialogs.texts(), Lines{});
     }
@@ -252,7 +253,9 @@ TEST_F(WorldWindowTest, AHigherRepresentativenessTakesTheReignAndATieKeepsTheRul
         }
         const bool logged = test.taken && test.reignsRecorded;
         EXPECT_EQ(game->reg().lista.count(), entriesBefore + (logged ? 1 : 0));
-        if (logged) EXPECT_EQ(game->reg().lista.items().back(), "Outono de 7: Tainá tomou o reinado de Aurora!");
+        if (logged) {
+            EXPECT_EQ(game->reg().lista.items().back(), "Outono de 7: Tainá tomou o reinado de Aurora!");
+        }
     }
 }
 

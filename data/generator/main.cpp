@@ -1,0 +1,57 @@
+#include "data/generator/catalogue.h"
+#include "data/generator/contact_sheet.h"
+#include "data/generator/tunes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+// Writes every picture and tune that ships beside the game into the folder given, as img1/, img2/,
+// img3/, taro/ and musica/; with --sheet FOLDER it also lays the pictures out on contact sheets there.
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QStringList arguments = application.arguments();
+    arguments.removeFirst();
+    QString sheetFolder;
+    const qsizetype sheetAt = arguments.indexOf("--sheet");
+    if (sheetAt >= 0 && sheetAt + 1 < arguments.size()) {
+        sheetFolder = arguments.at(sheetAt + 1);
+        arguments.remove(sheetAt, 2);
+    }
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: mrvdata OUTPUT_FOLDER [--sheet SHEET_FOLDER]\n");
+        return 2;
+    }
+    const QDir output(arguments.front());
+
+    const mrv::data::Catalogue catalogue = mrv::data::gameCatalogue();
+    for (const mrv::data::PictureSpec& spec : catalogue.pictures()) {
+        const QString path = output.filePath(spec.path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!mrv::data::render(spec).save(path, "BMP")) {
+            std::fprintf(stderr, "mrvdata: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    const QString tuneFolder = output.filePath("musica");
+    QDir().mkpath(tuneFolder);
+    for (const mrv::data::Tune& tune : mrv::data::gameTunes()) {
+        const QString path = QDir(tuneFolder).filePath(tune.file);
+        if (!mrv::data::writeMidiFile(path.toStdString(), tune.song)) {
+            std::fprintf(stderr, "mrvdata: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    if (!sheetFolder.isEmpty()) {
+        const QStringList sheets = mrv::data::writeContactSheets(catalogue, sheetFolder);
+        if (sheets.isEmpty()) {
+            std::fprintf(stderr, "mrvdata: cannot write the contact sheets in %s\n", qPrintable(sheetFolder));
+            return 1;
+        }
+        for (const QString& sheet : sheets) std::printf("%s\n", qPrintable(sheet));
+    }
+    return 0;
+}

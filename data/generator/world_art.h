@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+
+namespace mrv::data {
+
+// The about box's picture of the gods. Their pupils are not drawn: the about box lays 2 by 2 dots
+// over the whites of their eyes, with each right pupil 10 pixels right of the left one. These are the
+// pupils' top-left corners at rest, in pixels of the picture.
+inline constexpr int kGodsWidth = 240;
+inline constexpr int kGodsHeight = 200;
+inline constexpr QPoint kGoddessLeftPupil(66, 59);
+inline constexpr QPoint kGodLeftPupil(162, 55);
+
+void drawGods(QPainter& painter);
+
+}  // namespace mrv::data

@@ -1,0 +1,165 @@
+#include "game/main/view/main_window_view.h"
+
+#include "ui/shape_widget.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace mrv::ui {
+namespace {
+
+constexpr int kWidth = 470;
+constexpr int kHeight = 420;
+constexpr int kTitleHeight = 66;
+constexpr int kColumnLeft = 370;
+constexpr int kBottomTop = 300;
+
+template <typename W>
+W* place(W* widget, const QString& name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+void addMenus(QMainWindow& window) {
+    struct Menu {
+        const char* title;
+        std::initializer_list<const char*> items;
+    };
+    const Menu menus[] = {
+        {"&Morvelo", {"Novo1", "Abrir1", "Fechar1", "-", "Sair1"}},
+        {"&Janelas", {"Mundo1", "LivrodasSombras1", "Musica1", "Registro1"}},
+        {"&Tempo", {"Lento1", "Normal1", "Rapido1"}},
+        {"A&juda", {"Conteudo1", "OnLine1", "-", "Sobre1"}},
+    };
+    for (const Menu& menu : menus) {
+        QMenu* shown = window.menuBar()->addMenu(QString::fromUtf8(menu.title));
+        for (const char* item : menu.items) {
+            if (QString::fromLatin1(item) == "-") {
+                shown->addSeparator();
+            } else {
+                shown->addAction(QString())->setObjectName(QString::fromLatin1(item));
+            }
+        }
+    }
+}
+
+QLabel* caption(QWidget* parent, const char* name, int left, int top, int width, int pointSize, bool bold) {
+    auto* label = place(new QLabel(parent), QString::fromLatin1(name), left, top, width, 18);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #F4E9C8;"));
+    return label;
+}
+
+void addTitlePanel(QWidget* area) {
+    auto* panel = place(new QLabel(area), "titlepanel", 0, 0, kWidth, kTitleHeight);
+    panel->setStyleSheet(QStringLiteral("background: black;"));
+    const std::pair<const char*, int> bonuses[] = {{"bonel", 6}, {"bonlua", 26}, {"bonsazon", 46}};
+    for (const auto& [name, top] : bonuses) {
+        auto* bonus = place(new QPushButton(area), QString::fromLatin1(name), 6, top - 2, 18, 18);
+        bonus->setText(QStringLiteral("+"));
+    }
+    auto* message = place(new QPlainTextEdit(area), "aviso", 30, 6, 210, 54);
+    message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    message->setFrameShape(QFrame::NoFrame);
+    caption(area, "sabacap", 250, 4, 110, 11, true);
+    caption(area, "datacap", 250, 24, 110, 9, false);
+    caption(area, "luacap", 250, 44, 70, 9, false);
+    caption(area, "elecap", 380, 44, 80, 9, true);
+
+    auto* moon = new QWidget(area);
+    moon->setGeometry(330, 42, 33, 17);
+    moon->setStyleSheet(QStringLiteral("background: black;"));
+    auto* full = place(new QLabel(moon), "cheiapic", 8, 0, 17, 17);
+    full->setScaledContents(true);
+    place(new ShapeWidget(moon), "shape", -9, 0, 17, 17);
+    place(new ShapeWidget(area), "shapin", 370, 8, 90, 30);
+}
+
+void addCreaturePlace(QWidget* area) {
+    auto* season =
+        place(new QLabel(area), "sazonpic", 0, kTitleHeight, kColumnLeft, kBottomTop - kTitleHeight);
+    season->setScaledContents(true);
+    const struct {
+        const char* name;
+        int left, top, width, height;
+    } borders[] = {{"b1", 23, 73, 220, 10},
+                   {"b2", 233, 83, 10, 200},
+                   {"b3", 233, 283, 10, 10},
+                   {"b4", 23, 283, 210, 10},
+                   {"b5", 23, 83, 10, 200}};
+    for (const auto& border : borders) {
+        auto* piece = place(new QLabel(area), QString::fromLatin1(border.name), border.left, border.top,
+                            border.width, border.height);
+        piece->setScaledContents(true);
+    }
+    place(new QLabel(area), "ampic", 33, 83, 200, 200);
+    place(new QLabel(area), "enfeite", 33, 83, 200, 200)->setScaledContents(true);
+    for (const char* bar : {"hbar", "cbar", "pbar"})
+        place(new ShapeWidget(area), QString::fromLatin1(bar), 0, 282, 10, 0);
+    place(new QLabel(area), "hcp1", 250, 90, 38, 16);
+    place(new QLabel(area), "hcp2", 250, 286, 38, 12);
+}
+
+void addBottomPanel(QWidget* area) {
+    place(new QLabel(area), "baipanel", 0, kBottomTop, kColumnLeft, kHeight - kBottomTop);
+    auto* phrases = place(new QComboBox(area), "falacombo", 10, kBottomTop + 10, 250, 26);
+    phrases->setInsertPolicy(QComboBox::NoInsert);
+    place(new QPushButton(area), "Falar", 270, kBottomTop + 10, 90, 26);
+    auto* speech = place(new QLabel(area), "Falacaption", 10, kBottomTop + 44, 350, 22);
+    QFont font = speech->font();
+    font.setItalic(true);
+    speech->setFont(font);
+    int left = 10;
+    for (const char* face : {"rn", "rf", "rt", "rz", "rs"}) {
+        auto* button = place(new QToolButton(area), QString::fromLatin1(face), left, kBottomTop + 74, 36, 36);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(32, 32));
+        left += 40;
+    }
+}
+
+void addButtonColumn(QWidget* area) {
+    place(new QLabel(area), "dirpanel", kColumnLeft, kTitleHeight, kWidth - kColumnLeft,
+          kHeight - kTitleHeight);
+    for (int number = 1; number <= 16; ++number) {
+        const int column = (number - 1) % 2;
+        const int row = (number - 1) / 2;
+        auto* button = place(new QToolButton(area), QStringLiteral("but%1").arg(number),
+                             kColumnLeft + 8 + column * 44, kTitleHeight + 8 + row * 43, 40, 40);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(36, 36));
+    }
+    auto* cover = place(new QLabel(area), "backpanel", kColumnLeft, kTitleHeight, kWidth - kColumnLeft,
+                        kHeight - kTitleHeight);
+    cover->setScaledContents(true);
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> makeMainWindowView() {
+    auto window = std::make_unique<QMainWindow>();
+    addMenus(*window);
+    // The window's own colour is the rules' (black); the menus keep the desktop's.
+    window->menuBar()->setStyleSheet(QStringLiteral("QMenuBar { background: #ECE9E0; color: black; }"));
+    auto* area = new QWidget;
+    area->setFixedSize(kWidth, kHeight);
+    addTitlePanel(area);
+    addCreaturePlace(area);
+    addBottomPanel(area);
+    addButtonColumn(area);
+    window->setCentralWidget(area);
+    window->setFixedSize(window->sizeHint());
+    return window;
+}
+
+}  // namespace mrv::ui
