@@ -1,9 +1,10 @@
 #include "batbuilder/bat_builder_window.h"
 
+#include "records/data_path.h"
+#include "records/line_record.h"
+
 #include <array>
 #include <string_view>
-
-#include "records/line_record.h"
 
 namespace mrv {
 namespace {
@@ -22,11 +23,6 @@ const FileDialogRequest kOpenBatch{"Arquivo em lotes MS-DOS|*.bat|Todos os arqui
                                    "*.bat", ""};
 const FileDialogRequest kSaveBatch{"Arquivo em lotes MS-DOS|*.bat", 1, "", "", ""};
 const FileDialogRequest kOpenAddOnFile{"Todos os arquivos (*.*)|*.*", 1, "", "", ""};
-
-std::string withoutFolder(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -98,7 +94,7 @@ void BatBuilderWindow::Sair1Click() {
 
 void BatBuilderWindow::Button2Click() {
     const auto chosen = ports.files.openFile(kOpenAddOnFile);
-    if (chosen) fileedit.store(withoutFolder(*chosen));
+    if (chosen) fileedit.store(fileNameOf(*chosen));
 }
 
 void BatBuilderWindow::b1Click() {
@@ -113,7 +109,7 @@ void BatBuilderWindow::b2Click() {
 }
 
 void BatBuilderWindow::Button3Click() {
-    addLine("del " + withoutFolder(fileName));
+    addLine("del " + fileNameOf(fileName));
 }
 
 void BatBuilderWindow::Button1Click() {

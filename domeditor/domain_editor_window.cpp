@@ -13,11 +13,6 @@ const std::vector<std::string> kStepTypes = {domain::kFreeStep, "Força", "Intel
 const FileDialogRequest kDomainFiles{domain::kFileFilter, 1, "", "", ""};
 const FileDialogRequest kStepPictures{"Bitmaps (*.bmp)|*.bmp", 1, "", "", ""};
 
-std::string withoutFolder(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 const std::array<const char*, 5> DomainEditorWindow::kGuideTips = {
@@ -179,7 +174,7 @@ void DomainEditorWindow::Button3Click() {
 
 void DomainEditorWindow::Button4Click() {
     const auto chosen = ports.files.openPicture(kStepPictures);
-    if (chosen) fig.store(withoutFolder(*chosen));
+    if (chosen) fig.store(fileNameOf(*chosen));
 }
 
 void DomainEditorWindow::Button5Click() {

@@ -36,4 +36,9 @@ std::string pathInFolder(std::string_view programFolder, std::string_view folder
     return path;
 }
 
+std::string fileNameOf(std::string_view path) {
+    const auto slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 }  // namespace mrv

@@ -14,4 +14,7 @@ std::string dataPath(std::string_view programFolder, std::string_view relative);
 // record cannot make the game read or overwrite files elsewhere.
 std::string pathInFolder(std::string_view programFolder, std::string_view folder, std::string_view name);
 
+// The name of a file without its folder, whichever separator the path uses.
+std::string fileNameOf(std::string_view path);
+
 }  // namespace mrv
