@@ -22,8 +22,8 @@ constexpr Color kEntryText{255, 255, 0};
 }  // namespace
 
 EventLogWindow::EventLogWindow(Game& game) : GameWindow(game, "regform", "Registro") {
-    for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2, &Panel1,
-                                                            &LerItem, &ApagarItem, &Limpar}) {
+    for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2,
+                                                            &Panel1, &LerItem, &ApagarItem, &Limpar}) {
         adopt(*control);
     }
     for (PictureBox& border : borders) adopt(border);
@@ -66,7 +66,8 @@ void EventLogWindow::ApplyTheme() {
     MainWindow& main = game.main();
     GameWindow::ApplyTheme();
     if (const auto& field = main.falacombo.color()) {
-        for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Panel1}) control->setColor(*field);
+        for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Panel1})
+            control->setColor(*field);
         Edit1.setFontColor(readableTextOn(*field));
         Panel1.setFontColor(readableTextOn(*field));
     }

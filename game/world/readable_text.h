@@ -8,7 +8,7 @@ namespace mrv {
 // whichever of black and white stands out.
 inline Color readableTextOn(Color field) {
     const int luminance = 299 * field.red + 587 * field.green + 114 * field.blue;
-    return luminance > 140000 ? Color{0, 0, 0} : Color{255, 255, 255};
+    return luminance > 125000 ? Color{0, 0, 0} : Color{255, 255, 255};
 }
 
 }  // namespace mrv

@@ -22,7 +22,8 @@ namespace {
 namespace c = creature;
 namespace w = world;
 
-const std::vector<std::string> kElementChoices = {"Aura", "Trevas", "Lua", "Planta", "Fogo", "Água", "Terra", "Ar"};
+const std::vector<std::string> kElementChoices = {"Aura", "Trevas", "Lua",   "Planta",
+                                                  "Fogo", "Água",   "Terra", "Ar"};
 
 constexpr int kCodeLength = 3;
 constexpr const char* kRulerPictureFolder = "img1/";
@@ -34,9 +35,9 @@ constexpr std::int32_t kPrayerConfidence = 50;
 
 WorldWindow::WorldWindow(Game& game) : GameWindow(game, "MundoForm", "Mundo") {
     for (Control* control : std::initializer_list<Control*>{
-             &mapa,  &mainpanel, &nomecap, &Deuscap, &Deusacap, &Rei,  &data,  &ele,     &raca,
-             &repre, &tabchange, &infopanel, &nome,  &code,     &deusa, &deus, &elsel, &dint,
-             &dpod,  &dfor,      &okbut,   &Button1, &Button2}) {
+             &mapa,  &mainpanel, &nomecap,   &Deuscap,   &Deusacap, &Rei,     &data,   &ele,
+             &raca,  &repre,     &tabchange, &infopanel, &nome,     &code,    &deusa,  &deus,
+             &elsel, &dint,      &dpod,      &dfor,      &okbut,    &Button1, &Button2}) {
         adopt(*control);
     }
     for (PictureBox& border : borders) adopt(border);
@@ -60,7 +61,6 @@ void WorldWindow::FormCreate() {
     const LineRecord& info = main.info;
     main.flag("mundo").store(marker::kYes);
     ApplyTheme();
-    mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
     Rei.setCaption(info.line(w::kRulerName));
     data.setCaption(info.line(w::kRulerElectionDate));
     ele.setCaption(info.line(w::kRulerSky));
@@ -86,6 +86,8 @@ void WorldWindow::FormCreate() {
         nome.store("");
         code.store("");
     }
+    // Last, so that a missing map cannot leave the fields that CloseCreature saves unfilled.
+    mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
 }
 
 void WorldWindow::ApplyTheme() {
@@ -96,8 +98,8 @@ void WorldWindow::ApplyTheme() {
         infopanel.setColor(*panel);
     }
     if (const auto& field = main.falacombo.color()) {
-        for (Control* control : std::initializer_list<Control*>{&nome, &code, &deusa, &deus, &elsel, &dint,
-                                                                 &dpod, &dfor}) {
+        for (Control* control :
+             std::initializer_list<Control*>{&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor}) {
             control->setColor(*field);
             control->setFontColor(readableTextOn(*field));
         }
@@ -108,7 +110,8 @@ void WorldWindow::ApplyTheme() {
 void WorldWindow::tabchangeChange() {
     if (tabchange.page() == kRulerTab) {
         const std::string& picture = game.main().info.line(w::kRulerPicture);
-        mapa.setPicture(game.ports().pictures.load(pathInFolder(game.programFolder(), kRulerPictureFolder, picture)));
+        mapa.setPicture(
+            game.ports().pictures.load(pathInFolder(game.programFolder(), kRulerPictureFolder, picture)));
     } else {
         mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
     }
@@ -172,8 +175,9 @@ void WorldWindow::Button1Click() {
     info.setLine(w::kRulerCode, creatureRecord.line(c::kCode));
     info.setLine(w::kRulerPicture, creatureRecord.line(c::kCurrentPicture));
     info.setLine(w::kRulerElectionDate, main.dateText());
-    info.setLine(w::kRulerSky, creatureRecord.line(c::kBirthElement) + " - " + creatureRecord.line(c::kBirthMoon) +
-                                   " - " + creatureRecord.line(c::kBirthSeason));
+    info.setLine(w::kRulerSky, creatureRecord.line(c::kBirthElement) + " - " +
+                                   creatureRecord.line(c::kBirthMoon) + " - " +
+                                   creatureRecord.line(c::kBirthSeason));
     info.setLine(w::kRulerRace, creatureRecord.line(c::kRace));
     info.setNumber(w::kRulerRepresentativeness, score);
     Rei.setCaption(info.line(w::kRulerName));

@@ -48,8 +48,8 @@ class FramePiece : public QLabel {
         painter.drawPixmap(cornerArea, band, cornerArea);
         const QPixmap repeated = across ? band.copy(corner, 0, bandLength - corner, kBand)
                                         : band.copy(0, corner, kBand, bandLength - corner);
-        const QRect rest = across ? QRect(corner, 0, width() - corner, kBand)
-                                  : QRect(0, corner, kBand, height() - corner);
+        const QRect rest =
+            across ? QRect(corner, 0, width() - corner, kBand) : QRect(0, corner, kBand, height() - corner);
         painter.drawTiledPixmap(rest, repeated);
     }
 

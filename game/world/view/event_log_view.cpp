@@ -30,6 +30,7 @@ W* named(W* widget, const QString& name) {
 QListWidget* entryList() {
     auto* list = named(new QListWidget, QStringLiteral("lista"));
     list->setMinimumHeight(220);
+    // The element's border pieces are its frame.
     list->setFrameShape(QFrame::NoFrame);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto addAction = [list](const char* name) {
@@ -96,7 +97,7 @@ std::unique_ptr<QWidget> makeEventLogView() {
     layout->setSpacing(kMargin);
     layout->addWidget(listSide());
     layout->addWidget(categoryPanel());
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     view->resize(412, 340);
     return view;
 }

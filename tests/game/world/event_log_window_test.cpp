@@ -1,8 +1,8 @@
 #include "game/world/event_log_window.h"
 
 #include "game/main/main_window.h"
-#include "records/failure.h"
 #include "records/data_path.h"
+#include "records/failure.h"
 #include "records/world_record.h"
 #include "tests/game/game_fixture.h"
 

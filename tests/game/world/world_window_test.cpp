@@ -4,8 +4,8 @@
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
 #include "records/creature_record.h"
-#include "records/failure.h"
 #include "records/data_path.h"
+#include "records/failure.h"
 #include "records/world_record.h"
 #include "tests/game/game_fixture.h"
 
@@ -58,11 +58,11 @@ class WorldWindowTest : public ::testing::Test, protected testing::GameFixture {
         LineRecord& record = game->novo().CharMemo;
         record = c::newRecord();
         const std::vector<std::pair<int, const char*>> lines = {
-            {c::kName, "Tainá"},         {c::kCode, "#BRZLUFOCHVE1"}, {c::kRace, "Lupino"},
-            {c::kBirthElement, "Fogo"},  {c::kBirthSeason, "Verão"},  {c::kBirthMoon, "Cheia"},
-            {c::kAge, "1700"},           {c::kStrength, "10"},        {c::kIntelligence, "12"},
-            {c::kHighestHumour, "40"},   {c::kLowestHumour, "10"},    {c::kMaxPower, "30"},
-            {c::kGeneratorBonus, "1"},   {c::kAscended, "s"},         {c::kCurrentPicture, "taina.bmp"},
+            {c::kName, "Tainá"},        {c::kCode, "#BRZLUFOCHVE1"}, {c::kRace, "Lupino"},
+            {c::kBirthElement, "Fogo"}, {c::kBirthSeason, "Verão"},  {c::kBirthMoon, "Cheia"},
+            {c::kAge, "1700"},          {c::kStrength, "10"},        {c::kIntelligence, "12"},
+            {c::kHighestHumour, "40"},  {c::kLowestHumour, "10"},    {c::kMaxPower, "30"},
+            {c::kGeneratorBonus, "1"},  {c::kAscended, "s"},         {c::kCurrentPicture, "taina.bmp"},
         };
         for (const auto& [line, text] : lines) record.setLine(line, text);
     }
@@ -90,17 +90,25 @@ TEST_F(WorldWindowTest, AnUndefinedWorldAsksForItsDefinitionWithTheWorldsGodsPre
 TEST_F(WorldWindowTest, ADefinedWorldKeepsItsNameAndGodsThroughAClose) {
     setWorldLine(w::kCode, "LUN");
     setWorldLine(w::kName, "Lunéria");
-    startGame();
-    EXPECT_FALSE(mundo().infopanel.visible());
-    EXPECT_EQ(mundo().nomecap.caption(), "Lunéria");
-    EXPECT_EQ(mundo().Deuscap.caption(), "Ormendo");
-    EXPECT_EQ(mundo().Deusacap.caption(), "Lunária");
+    for (const bool mapMissing : {false, true}) {
+        SCOPED_TRACE(mapMissing ? "map missing" : "map present");
+        if (mapMissing) fakes.pictures.addMissing(path("img2/mapa.bmp"));
+        fakes.dialogs.shown.clear();
+        start();
+        EXPECT_EQ(fakes.dialogs.errors(),
+                  mapMissing ? Lines{"Cannot open file " + path("img2/mapa.bmp")} : Lines{});
+        EXPECT_FALSE(mundo().infopanel.visible());
+        EXPECT_EQ(mundo().nomecap.caption(), "Lunéria");
+        EXPECT_EQ(mundo().Deuscap.caption(), "Ormendo");
+        EXPECT_EQ(mundo().Deusacap.caption(), "Lunária");
 
-    // The close copies the window's fields into the world; presets there would rename it.
-    game->main().CloseCreature();
-    const LineRecord saved = savedWorld();
-    EXPECT_EQ((Lines{saved.line(w::kCode), saved.line(w::kName), saved.line(w::kGoddess), saved.line(w::kGod)}),
-              (Lines{"LUN", "Lunéria", "Lunária", "Ormendo"}));
+        // The close copies the window's fields into the world; presets there would rename it.
+        game->main().CloseCreature();
+        const LineRecord saved = savedWorld();
+        EXPECT_EQ(
+            (Lines{saved.line(w::kCode), saved.line(w::kName), saved.line(w::kGoddess), saved.line(w::kGod)}),
+            (Lines{"LUN", "Lunéria", "Lunária", "Ormendo"}));
+    }
 }
 
 TEST_F(WorldWindowTest, TheCodeTakesThreeCharactersInUpperCase) {
@@ -129,9 +137,10 @@ TEST_F(WorldWindowTest, DefiningTheWorldWithFireSavesItRecolorsAndOpensTheChroni
     const LineRecord saved = savedWorld();
     EXPECT_EQ(saved.lines(), game->main().info.lines());
     EXPECT_EQ(saved.line(w::kRulingElement), "Fogo");
-    EXPECT_EQ((Lines{saved.line(w::kCode), saved.line(w::kName), saved.line(w::kGoddess), saved.line(w::kGod),
-                     saved.line(w::kGodOfStrength), saved.line(w::kGodOfIntelligence), saved.line(w::kGodOfPower)}),
-              (Lines{"BRZ", "Aurora", "Selene", "Tarvos", "Ferro", "Pena", "Raio"}));
+    EXPECT_EQ(
+        (Lines{saved.line(w::kCode), saved.line(w::kName), saved.line(w::kGoddess), saved.line(w::kGod),
+               saved.line(w::kGodOfStrength), saved.line(w::kGodOfIntelligence), saved.line(w::kGodOfPower)}),
+        (Lines{"BRZ", "Aurora", "Selene", "Tarvos", "Ferro", "Pena", "Raio"}));
     EXPECT_TRUE(game->main().Novo1.enabled());
 
     const Color fireField{0xBE, 0x41, 0x41};
@@ -154,10 +163,14 @@ TEST_F(WorldWindowTest, AnIncompleteDefinitionIsRefusedAndStoresNothing) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"no name", &WorldWindow::nome, ""},          {"the name Nil", &WorldWindow::nome, "Nil"},
-        {"no code", &WorldWindow::code, ""},          {"no goddess", &WorldWindow::deusa, ""},
-        {"no god", &WorldWindow::deus, ""},           {"no god of strength", &WorldWindow::dfor, ""},
-        {"no god of intelligence", &WorldWindow::dint, ""}, {"no god of power", &WorldWindow::dpod, ""},
+        {"no name", &WorldWindow::nome, ""},
+        {"the name Nil", &WorldWindow::nome, "Nil"},
+        {"no code", &WorldWindow::code, ""},
+        {"no goddess", &WorldWindow::deusa, ""},
+        {"no god", &WorldWindow::deus, ""},
+        {"no god of strength", &WorldWindow::dfor, ""},
+        {"no god of intelligence", &WorldWindow::dint, ""},
+        {"no god of power", &WorldWindow::dpod, ""},
         {"no element", nullptr, ""},
     };
     startGame();
@@ -198,7 +211,8 @@ TEST_F(WorldWindowTest, TheRulerTabShowsTheRulersPictureAndFailsWithoutOne) {
         startGame();
         dispatcher.run([&] { mundo().tabchange.choose(1); });
         EXPECT_EQ(fakes.dialogs.errors(), test.error.empty() ? Lines{} : Lines{test.error});
-        EXPECT_EQ(mundo().mapa.picture().path, test.error.empty() ? path("img1/rei.bmp") : path("img2/mapa.bmp"));
+        EXPECT_EQ(mundo().mapa.picture().path,
+                  test.error.empty() ? path("img1/rei.bmp") : path("img2/mapa.bmp"));
         mundo().tabchange.choose(0);
         EXPECT_EQ(mundo().mapa.picture().path, path("img2/mapa.bmp"));
     }
@@ -238,12 +252,13 @@ TEST_F(WorldWindowTest, AHigherRepresentativenessTakesTheReignAndATieKeepsTheRul
         mundo().Button1.click();
 
         Lines boxes = {"A representatividade de Tainá é 85."};
-        boxes.push_back(test.taken ? "Tainá tomou o reinado de Aurora!" : "Tainá não conseguiu tomar o reinado!");
+        boxes.push_back(test.taken ? "Tainá tomou o reinado de Aurora!"
+                                   : "Tainá não conseguiu tomar o reinado!");
         EXPECT_EQ(fakes.dialogs.texts(), boxes);
         if (test.taken) {
             EXPECT_EQ(worldLines(w::kRulerName, w::kRulerRepresentativeness),
-                      (Lines{"Tainá", "#BRZLUFOCHVE1", "taina.bmp", "Outono de 7", "Fogo - Cheia - Verão", "Lupino",
-                             "85"}));
+                      (Lines{"Tainá", "#BRZLUFOCHVE1", "taina.bmp", "Outono de 7", "Fogo - Cheia - Verão",
+                             "Lupino", "85"}));
             EXPECT_EQ((Lines{mundo().Rei.caption(), mundo().data.caption(), mundo().ele.caption(),
                              mundo().raca.caption(), mundo().repre.caption()}),
                       (Lines{"Tainá", "Outono de 7", "Fogo - Cheia - Verão", "Lupino", "85"}));
