@@ -7,18 +7,23 @@ build=${1:-build}
 seconds=${2:-20}
 ticks=$(getconf CLK_TCK)
 
+# Voluntary context switches of every thread of the process.
+switches() {
+  cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {sum += $2} END {print sum}'
+}
+
 measure() {
   local name=$1 program=$2
   local folder
   folder=$(mktemp -d)
-  (cd "$folder" && "$program" >/dev/null 2>&1) &
+  (cd "$folder" && exec "$program" >/dev/null 2>&1) &
   local pid=$!
   sleep 3
   local switches_before cpu_before switches_after cpu_after
-  switches_before=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
+  switches_before=$(switches "$pid")
   cpu_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep "$seconds"
-  switches_after=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
+  switches_after=$(switches "$pid")
   cpu_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
