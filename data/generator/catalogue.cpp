@@ -5,17 +5,17 @@
 namespace mrv::data {
 
 void Catalogue::add(const QString& path, int width, int height, Draw draw) {
-    specs.push_back({path, width, height, std::move(draw)});
+    entries.push_back({path, width, height, std::move(draw)});
 }
 
-QImage render(const PictureSpec& spec) {
-    QImage image(spec.width, spec.height, QImage::Format_RGB32);
+QImage render(const PictureEntry& entry) {
+    QImage image(entry.width, entry.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    spec.draw(painter);
+    entry.draw(painter);
     painter.end();
     return image;
 }

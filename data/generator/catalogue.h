@@ -12,7 +12,7 @@ namespace mrv::data {
 using Draw = std::function<void(QPainter&)>;
 
 // One picture the game ships: where it goes below the data folder, its size, and how to draw it.
-struct PictureSpec {
+struct PictureEntry {
     QString path;
     int width;
     int height;
@@ -23,14 +23,14 @@ struct PictureSpec {
 class Catalogue {
   public:
     void add(const QString& path, int width, int height, Draw draw);
-    const std::vector<PictureSpec>& pictures() const { return specs; }
+    const std::vector<PictureEntry>& pictures() const { return entries; }
 
   private:
-    std::vector<PictureSpec> specs;
+    std::vector<PictureEntry> entries;
 };
 
 // Draws a picture on an opaque white canvas, antialiased, as the game will show it.
-QImage render(const PictureSpec& spec);
+QImage render(const PictureEntry& entry);
 
 void addMainWindowPictures(Catalogue& catalogue);
 void addBorders(Catalogue& catalogue);

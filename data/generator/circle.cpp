@@ -199,8 +199,7 @@ void drawFlowerAt(QPainter& painter, QPointF at, double size, const QColor& peta
     paintFlat(painter, circle(at, size * 0.3), QColor("#F4C430"), QColor("#A07010"), 0.8);
 }
 
-void drawGarland(QPainter& painter, bool fruits) {
-    painter.fillRect(QRectF(0, 0, 200, 200), kKey);
+void paintGarland(QPainter& painter, bool fruits) {
     QPainterPath vine;
     vine.moveTo(6, 70);
     vine.cubicTo(30, 4, 170, 4, 194, 70);
@@ -225,6 +224,24 @@ void drawGarland(QPainter& painter, bool fruits) {
             }
         }
     }
+}
+
+// Drawn on a clear canvas first: every pixel then becomes either the key colour or opaque, so that no
+// blend of the key colour fringes the garland once the view leaves the key out.
+void drawGarland(QPainter& painter, bool fruits) {
+    QImage clear(200, 200, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QPainter garland(&clear);
+    garland.setRenderHint(QPainter::Antialiasing);
+    paintGarland(garland, fruits);
+    garland.end();
+    for (int y = 0; y < clear.height(); ++y) {
+        for (int x = 0; x < clear.width(); ++x) {
+            const QColor pixel = clear.pixelColor(x, y);
+            clear.setPixelColor(x, y, pixel.alpha() < 128 ? kKey : withAlpha(pixel, 255));
+        }
+    }
+    painter.drawImage(0, 0, clear);
 }
 
 }  // namespace

@@ -27,36 +27,36 @@ QString groupOf(const QString& path) {
     return racePicture ? folder + "-" + file.left(2) : folder;
 }
 
-QImage layOut(const std::vector<const PictureSpec*>& specs) {
+QImage layOut(const std::vector<const PictureEntry*>& entries) {
     struct Placed {
-        const PictureSpec* spec;
+        const PictureEntry* entry;
         QPoint at;
     };
     std::vector<Placed> placed;
     int x = kGap;
     int y = kGap;
     int rowHeight = 0;
-    for (const PictureSpec* spec : specs) {
-        const int cellWidth = std::max(spec->width, 96);
+    for (const PictureEntry* entry : entries) {
+        const int cellWidth = std::max(entry->width, 96);
         if (x + cellWidth > kSheetWidth - kGap && x > kGap) {
             x = kGap;
             y += rowHeight + kCaption + kGap;
             rowHeight = 0;
         }
-        placed.push_back({spec, {x, y}});
+        placed.push_back({entry, {x, y}});
         x += cellWidth + kGap;
-        rowHeight = std::max(rowHeight, spec->height);
+        rowHeight = std::max(rowHeight, entry->height);
     }
     QImage sheet(kSheetWidth, y + rowHeight + kCaption + kGap, QImage::Format_RGB32);
     sheet.fill(QColor("#3A3A44"));
     QPainter painter(&sheet);
     painter.setFont(artFont(11, false));
     for (const Placed& item : placed) {
-        painter.drawImage(item.at, render(*item.spec));
+        painter.drawImage(item.at, render(*item.entry));
         painter.setPen(QColor("#F0F0F0"));
         painter.drawText(
-            QRect(item.at.x(), item.at.y() + item.spec->height, std::max(item.spec->width, 96), kCaption),
-            Qt::AlignLeft | Qt::AlignVCenter, item.spec->path.section('/', 1));
+            QRect(item.at.x(), item.at.y() + item.entry->height, std::max(item.entry->width, 96), kCaption),
+            Qt::AlignLeft | Qt::AlignVCenter, item.entry->path.section('/', 1));
     }
     return sheet;
 }
@@ -64,14 +64,14 @@ QImage layOut(const std::vector<const PictureSpec*>& specs) {
 }  // namespace
 
 QStringList writeContactSheets(const Catalogue& catalogue, const QString& folder) {
-    std::map<QString, std::vector<const PictureSpec*>> groups;
-    for (const PictureSpec& spec : catalogue.pictures()) groups[groupOf(spec.path)].push_back(&spec);
+    std::map<QString, std::vector<const PictureEntry*>> groups;
+    for (const PictureEntry& entry : catalogue.pictures()) groups[groupOf(entry.path)].push_back(&entry);
     QDir().mkpath(folder);
     QStringList written;
-    for (const auto& [group, specs] : groups) {
-        for (std::size_t start = 0; start < specs.size(); start += kMaxPerSheet) {
-            const std::size_t end = std::min(specs.size(), start + kMaxPerSheet);
-            const std::vector<const PictureSpec*> page(specs.begin() + start, specs.begin() + end);
+    for (const auto& [group, entries] : groups) {
+        for (std::size_t start = 0; start < entries.size(); start += kMaxPerSheet) {
+            const std::size_t end = std::min(entries.size(), start + kMaxPerSheet);
+            const std::vector<const PictureEntry*> page(entries.begin() + start, entries.begin() + end);
             const QString name =
                 QString("%1/folha-%2-%3.png").arg(folder, group).arg(start / kMaxPerSheet + 1);
             if (!layOut(page).save(name, "PNG")) return {};

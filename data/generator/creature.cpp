@@ -5,7 +5,7 @@
 namespace mrv::data {
 namespace {
 
-void drawOpenEye(QPainter& painter, QPointF centre, const FaceSpec& face, bool mirrored, Mood mood) {
+void drawOpenEye(QPainter& painter, QPointF centre, const FaceLayout& face, bool mirrored, Mood mood) {
     const double r = face.eyeRadius;
     paintFlat(painter, ellipse(centre, r, r * 1.15), Qt::white, face.line, r * 0.22);
     QRadialGradient iris(centre + QPointF(0, -r * 0.2), r * 0.9);
@@ -53,7 +53,7 @@ void drawOpenEye(QPainter& painter, QPointF centre, const FaceSpec& face, bool m
     }
 }
 
-void drawClosedEye(QPainter& painter, QPointF centre, const FaceSpec& face, bool mirrored) {
+void drawClosedEye(QPainter& painter, QPointF centre, const FaceLayout& face, bool mirrored) {
     const double r = face.eyeRadius;
     QPainterPath lid;
     lid.moveTo(centre + QPointF(-r, 0));
@@ -70,7 +70,7 @@ void drawClosedEye(QPainter& painter, QPointF centre, const FaceSpec& face, bool
     }
 }
 
-void drawMouth(QPainter& painter, const FaceSpec& face, Mood mood) {
+void drawMouth(QPainter& painter, const FaceLayout& face, Mood mood) {
     const double w = face.mouthWidth;
     const QPointF m = face.mouth;
     const double stroke = std::max(1.2, w * 0.1);
@@ -101,7 +101,7 @@ void drawMouth(QPainter& painter, const FaceSpec& face, Mood mood) {
 
 }  // namespace
 
-void drawFace(QPainter& painter, const FaceSpec& face, Mood mood) {
+void drawFace(QPainter& painter, const FaceLayout& face, Mood mood) {
     const double r = face.eyeRadius;
     const double across = face.rightEye.x() - face.leftEye.x();
     if (mood == Mood::Happy || mood == Mood::Normal) {

@@ -21,7 +21,7 @@ struct Look {
 // The eyes and mouth every creature shares, so that a mood reads the same on every race: blinking
 // closes the eyes, happiness opens a smile and brings out the cheeks, sadness droops the lids and
 // brows, turns the mouth down and lets a tear fall.
-struct FaceSpec {
+struct FaceLayout {
     QPointF leftEye;
     QPointF rightEye;
     double eyeRadius;
@@ -36,7 +36,7 @@ struct FaceSpec {
     bool ownMouth = false;
 };
 
-void drawFace(QPainter& painter, const FaceSpec& face, Mood mood);
+void drawFace(QPainter& painter, const FaceLayout& face, Mood mood);
 
 // How big a stage stands in the 200 by 200 picture, and how much larger its head is drawn than an
 // adult's, so that the young look young.

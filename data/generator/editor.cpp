@@ -41,8 +41,8 @@ void drawGuide(QPainter& painter, bool delighted) {
     }
     strokeLine(painter, shaft, QColor("#8A4A1A"), 1.2);
     paintSolid(painter, circle({68, 72}, 6), kFur, 1.5);
-    const FaceSpec face{{38, 48}, {58, 48}, 6.5,   QColor("#7A4A2A"), {48, 60}, 14, kInk,
-                        kFur,     false,    false, delighted};
+    const FaceLayout face{{38, 48}, {58, 48}, 6.5,   QColor("#7A4A2A"), {48, 60}, 14, kInk,
+                          kFur,     false,    false, delighted};
     drawFace(painter, face, delighted ? Mood::Blink : Mood::Normal);
     if (delighted) {
         QPainterPath smile;

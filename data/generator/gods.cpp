@@ -105,10 +105,10 @@ void drawGods(QPainter& painter) {
             circle({scatter.between(0, kGodsWidth), scatter.between(0, 120)}, scatter.between(0.4, 1.3)),
             QColor(255, 255, 255, 200), Qt::transparent, 0);
     }
-    glow(painter, {120, 40}, 60, QColor(255, 220, 150, 90));
+    glow(painter, {kGodsWidth / 2.0, 40}, 60, QColor(255, 220, 150, 90));
     QPainterPath clouds;
     clouds.setFillRule(Qt::WindingFill);
-    for (int i = 0; i < 8; ++i) clouds.addEllipse(QPointF(i * 34, 192), 30, 16);
+    for (int i = 0; i * 34 < kGodsWidth + 34; ++i) clouds.addEllipse(QPointF(i * 34, 192), 30, 16);
     paintFlat(painter, clouds.simplified(), QColor(230, 225, 255, 200), Qt::transparent, 0);
     drawGoddess(painter);
     drawGod(painter);

@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     const QDir output(arguments.front());
 
     const mrv::data::Catalogue catalogue = mrv::data::gameCatalogue();
-    for (const mrv::data::PictureSpec& spec : catalogue.pictures()) {
-        const QString path = output.filePath(spec.path);
+    for (const mrv::data::PictureEntry& entry : catalogue.pictures()) {
+        const QString path = output.filePath(entry.path);
         QDir().mkpath(QFileInfo(path).path());
-        if (!mrv::data::render(spec).save(path, "BMP")) {
+        if (!mrv::data::render(entry).save(path, "BMP")) {
             std::fprintf(stderr, "mrvdata: cannot write %s\n", qPrintable(path));
             return 1;
         }

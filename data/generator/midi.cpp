@@ -95,12 +95,4 @@ bool writeMidiFile(const std::string& path, const Song& song) {
     return static_cast<bool>(out.flush());
 }
 
-double songSeconds(const Song& song) {
-    int end = 0;
-    for (const Part& part : song.parts) {
-        for (const Note& note : part.notes) end = std::max(end, note.tick + note.duration);
-    }
-    return end * 60.0 / (song.ticksPerQuarter * song.beatsPerMinute);
-}
-
 }  // namespace mrv::data

@@ -33,7 +33,4 @@ struct Song {
 std::vector<unsigned char> midiFileBytes(const Song& song);
 bool writeMidiFile(const std::string& path, const Song& song);
 
-// How long the song lasts to the end of its last note, in seconds.
-double songSeconds(const Song& song);
-
 }  // namespace mrv::data

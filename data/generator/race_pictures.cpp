@@ -91,11 +91,11 @@ void drawDome(QPainter& painter, const RaceArt& race) {
     paintSolid(painter, polygon({{102, 18}, {124, 24}, {102, 30}}), QColor("#E24A3A"), 1.5);
 }
 
-}  // namespace
-
-static std::vector<RaceArt> allRaces() {
+std::vector<RaceArt> allRaces() {
     return {lupinoArt(), draconteArt(), gnomoArt(), sereiaArt(), fenixArt(), driadeArt()};
 }
+
+}  // namespace
 
 void addRacePictures(Catalogue& catalogue) {
     for (const RaceArt& race : allRaces()) {

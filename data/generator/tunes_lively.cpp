@@ -90,7 +90,7 @@ Song combatTheme() {
                       96);
     }
     composer.play(timpani, "e2:q e2:q r:h", 112);
-    for (int bar = 0; bar < 18; ++bar) {
+    for (int bar = 0; bar < 17; ++bar) {
         composer.play(drums,
                       bar % 8 == 0 ? "36+49:e 42:e 38+42:e 42:e 36+42:e 36+42:e 38+42:e 42:e"
                                    : "36+42:e 42:e 38+42:e 42:e 36+42:e 36+42:e 38+42:e 38:s 38:s",

@@ -35,6 +35,9 @@ constexpr std::array<Face, 5> kFaces = {
 
 constexpr const char* kNoCreaturePicture = "img2\\mrv.bmp";
 constexpr const char* kCoverPicture = "img2\\painel.bmp";
+constexpr const char* kFullMoonPicture = "img2\\cheia.bmp";
+constexpr const char* kUpperLegendPicture = "img2\\hcp1.bmp";
+constexpr const char* kLowerLegendPicture = "img2\\hcp2.bmp";
 constexpr const char* kLegend = "Humor/Confiança/Poder";
 constexpr const char* kAskForWorld = "Clique em \"Mundo\" para definir o Mundo";
 constexpr const char* kWorldFirst = "É preciso definir o Mundo antes de começar a jogar!";
@@ -161,6 +164,9 @@ void MainWindow::FormCreate() {
     loadPicture(ampic, kNoCreaturePicture);
     loadPicture(backpanel, kCoverPicture);
     for (int number = 1; number <= 16; ++number) loadButtonPicture(number, "/", '1');
+    loadPicture(cheiapic, kFullMoonPicture);
+    loadPicture(hcp1, kUpperLegendPicture);
+    loadPicture(hcp2, kLowerLegendPicture);
 
     const std::string& phase = lua.text();
     if (phase == "1") luapos.store("-9");

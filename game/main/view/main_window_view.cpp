@@ -14,8 +14,8 @@
 namespace mrv::ui {
 namespace {
 
-constexpr int kWidth = 470;
-constexpr int kHeight = 420;
+constexpr int kWidth = 478;
+constexpr int kHeight = 486;
 constexpr int kTitleHeight = 66;
 constexpr int kColumnLeft = 370;
 constexpr int kBottomTop = 300;
@@ -106,8 +106,8 @@ void addCreaturePlace(QWidget* area) {
     place(new QLabel(area), "enfeite", 33, 83, 200, 200)->setScaledContents(true);
     for (const char* bar : {"hbar", "cbar", "pbar"})
         place(new ShapeWidget(area), QString::fromLatin1(bar), 0, 282, 10, 0);
-    place(new QLabel(area), "hcp1", 250, 90, 38, 16);
-    place(new QLabel(area), "hcp2", 250, 286, 38, 12);
+    place(new QLabel(area), "hcp1", 245, 90, 48, 16);
+    place(new QLabel(area), "hcp2", 245, 286, 48, 16);
 }
 
 void addBottomPanel(QWidget* area) {
