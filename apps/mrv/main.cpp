@@ -9,6 +9,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Qt's other media back end crashes on MP3 files without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     const QString title = QStringLiteral("Morvelo III");
     QApplication::setApplicationName(title);

@@ -80,6 +80,8 @@ void MainWindow::wireControls() {
     bonsazon.setHint("Bônus de Estação");
     for (Button* bonus : {&bonel, &bonlua, &bonsazon}) bonus->setEnabled(false);
     aviso.setReadOnly(true);
+    shape.setColor({0, 0, 0});
+    shape.setOutline({0, 0, 0});
     ampic.setStretch(true);
     ampic.setGeometry({kPictureRestLeft, kPictureRestTop, kPictureSize, kPictureSize});
     enfeite.setTransparent(true);
