@@ -79,6 +79,12 @@ std::vector<GameWindow*> Game::themedWindows() {
     return themed;
 }
 
+std::vector<GameWindow*> Game::windowsClosedByDeath() {
+    return {ascensionWindow.get(), circleWindow.get(), raceDomeWindow.get(),     elementsWindow.get(),
+            encounterWindow.get(), schoolWindow.get(), laboratoryWindow.get(),   colosseumWindow.get(),
+            magicWindow.get(),     worldWindow.get(),  reproductionWindow.get(), oracleWindow.get()};
+}
+
 void Game::start() {
     // Each creation handler runs as its own event: a file that fails to load stops that window's
     // creation only, and the game goes on with the others.

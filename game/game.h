@@ -86,6 +86,8 @@ class Game {
     const std::vector<GameWindow*>& windows() const { return inOrder; }
     // The windows already created that follow the ruling element, in the order they take its theme.
     std::vector<GameWindow*> themedWindows();
+    // The windows a death closes, in the order it closes them.
+    std::vector<GameWindow*> windowsClosedByDeath();
 
   private:
     Ports portSet;

@@ -2,14 +2,78 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
+#include "game/world/event_log_window.h"
+#include "game/world/readable_text.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/password.h"
+#include "records/race_record.h"
+#include "records/world_record.h"
+
+#include <algorithm>
 
 namespace mrv {
+namespace {
+
+constexpr Millis kAgeFactorInterval = 13;
+constexpr Millis kHumourCounterInterval = 17;
+constexpr std::int32_t kFirstAgeFactor = 50;
+constexpr std::int32_t kLastAgeFactor = 200;
+constexpr std::int32_t kHighestHumourCounter = 50;
+constexpr int kMostPoints = 20;
+constexpr int kPointsStep = 3;
+constexpr const char* kFreePoints = "5";
+constexpr std::int32_t kBudgetAboveRace = 5;
+constexpr const char* kStartingConfidence = "50";
+constexpr const char* kImmortal = "Imortal";
+constexpr const char* kYears = " anos";
+constexpr const char* kMissingFields = "Um ou mais campos precisam ser preenchidos.";
+constexpr const char* kPictureFolder = "img1\\";
+constexpr const char* kCreatureExtension = ".mrv";
+
+}  // namespace
 
 CreationWindow::CreationWindow(Game& game)
-    : GameWindow(game, "NovoForm", "Novo Morvelo"), bonustimer(game.scheduler(), 10000, false) {
+    : GameWindow(game, "NovoForm", "Novo Morvelo"),
+      bonustimer(game.scheduler(), 10000, false),
+      agetimer(game.scheduler(), kAgeFactorInterval),
+      htimer(game.scheduler(), kHumourCounterInterval),
+      agerandom(agetimer, kFirstAgeFactor, 1, WrapRule::equals(kLastAgeFactor + 1, kFirstAgeFactor)),
+      hrandom(htimer, 0, 1, WrapRule::equals(kHighestHumourCounter + 1, 0)) {
     adopt(elem);
     adopt(sazon);
     adopt(lua);
+    wireLifeClock();
+    wireCreation();
+}
+
+void CreationWindow::wireCreation() {
+    for (Control* control : std::initializer_list<Control*>{&total, &pontos, &expic, &Button1, &sexocap,
+                                                            &vidacap, &lidecap, &fin, &iin, &pin, &fbar,
+                                                            &ibar, &pbar, &nome, &dono, &senha, &salvar}) {
+        adopt(*control);
+    }
+    for (PictureBox& border : borders) adopt(border);
+
+    total.hide();
+    pontos.setReadOnly(true);
+    expic.setStretch(true);
+    for (Label* value : {&fin, &iin, &pin}) value->setCaption("0");
+    for (ScrollBar* bar : {&fbar, &ibar, &pbar}) {
+        bar->setLargeChange(kPointsStep);
+        bar->setEnabled(false);
+    }
+    senha.setMasked(true);
+    salvar.setDefault(true);
+    salvar.setEnabled(false);
+
+    Button1.onClick = [this] { Button1Click(); };
+    fbar.onChange = [this] { fbarChange(); };
+    ibar.onChange = [this] { ibarChange(); };
+    pbar.onChange = [this] { pbarChange(); };
+    pontos.text().setOnChange([this] { pontosChange(); });
+    salvar.onClick = [this] { salvarClick(); };
 }
 
 void CreationWindow::FormCreate() {
@@ -18,10 +82,18 @@ void CreationWindow::FormCreate() {
 }
 
 void CreationWindow::ApplyTheme() {
+    MainWindow& main = game.main();
     GameWindow::ApplyTheme();
-    elem.setCaption(game.main().elem.text());
-    sazon.setCaption(game.main().sazon.text());
-    lua.setCaption(game.main().luacap.caption());
+    elem.setCaption(main.elem.text());
+    sazon.setCaption(main.sazon.text());
+    lua.setCaption(main.luacap.caption());
+    if (const auto& field = main.falacombo.color()) {
+        for (Edit* edit : {&pontos, &nome, &senha, &dono}) {
+            edit->setColor(*field);
+            edit->setFontColor(readableTextOn(*field));
+        }
+    }
+    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
 }
 
 void CreationWindow::storeLiveValues() {
@@ -40,6 +112,158 @@ void CreationWindow::storeLiveValues() {
 
 void CreationWindow::resetLiveValues() {
     for (ValueCell* cell : {&idade, &conf, &humor, &poder, &ifor, &iint, &ipod}) cell->store("0");
+}
+
+void CreationWindow::Prepare() {
+    expic.clear();
+    for (Label* label : {&sexocap, &vidacap, &lidecap}) label->setCaption("");
+    for (Edit* edit : {&nome, &dono, &senha}) edit->store("");
+    for (ScrollBar* bar : {&fbar, &ibar, &pbar}) {
+        bar->setEnabled(false);
+        bar->setPosition(0);
+    }
+    pontos.store(kFreePoints);
+    salvar.setEnabled(false);
+}
+
+void CreationWindow::Button1Click() {
+    const std::string& folder = game.main().dir.text();
+    const auto chosen = game.ports().files.openFile({race::kFileFilter, 1, folder, "", ""});
+    if (!chosen) return;
+    RacaMemo.load(*chosen);
+
+    expic.setPicture(game.ports().pictures.load(
+        pathInFolder(folder, kPictureFolder, RacaMemo.line(race::kChoicePicture))));
+    sexocap.setCaption(RacaMemo.line(race::kSex));
+    const std::string& lifeSpan = RacaMemo.line(race::kLifeSpan);
+    vidacap.setCaption(lifeSpan == kImmortal
+                           ? std::string(kImmortal)
+                           : numberText(divide(RacaMemo.number(race::kLifeSpan), creature::kTicksPerYear)) +
+                                 kYears);
+    lidecap.setCaption(RacaMemo.line(race::kLeaderName));
+
+    for (ScrollBar* bar : {&fbar, &ibar, &pbar}) bar->setEnabled(true);
+    setRaceAttributes();
+    salvar.setEnabled(true);
+}
+
+void CreationWindow::setRaceAttributes() {
+    const auto limited = [](std::int32_t value) { return std::clamp<std::int32_t>(value, 0, kMostPoints); };
+    ibar.setPosition(limited(RacaMemo.number(race::kStartingIntelligence)));
+    fbar.setPosition(limited(RacaMemo.number(race::kStartingStrength)));
+    pbar.setPosition(limited(RacaMemo.number(race::kStartingPower)));
+    total.text().storeNumber(fbar.position() + ibar.position() + pbar.position() + kBudgetAboveRace);
+    pontos.store(kFreePoints);
+}
+
+void CreationWindow::spendPoints(const ScrollBar& bar, Label& value) {
+    value.setCaption(numberText(bar.position()));
+    pontos.text().storeNumber(
+        subtract(total.text().number(), fbar.position() + ibar.position() + pbar.position()));
+}
+
+void CreationWindow::fbarChange() {
+    spendPoints(fbar, fin);
+}
+
+void CreationWindow::ibarChange() {
+    spendPoints(ibar, iin);
+}
+
+void CreationWindow::pbarChange() {
+    spendPoints(pbar, pin);
+}
+
+void CreationWindow::pontosChange() {
+    // An overdraw undoes every move the player made since the race was opened.
+    if (pontos.text().number() < 0) setRaceAttributes();
+}
+
+void CreationWindow::salvarClick() {
+    MainWindow& main = game.main();
+    const std::string& folder = main.dir.text();
+    agetimer.stop();
+    htimer.stop();
+    if (nome.value().empty() || dono.value().empty()) {
+        game.ports().dialogs.warning(kMissingFields);
+        agetimer.start();
+        htimer.start();
+        return;
+    }
+
+    // A number missing from the race stops here, before anything is saved; the counters then stay
+    // where they stopped until a save goes through.
+    fillNewCreature();
+
+    const auto chosen = game.ports().files.saveFile(
+        {creature::kFileFilter, 1, folder, nome.value() + kCreatureExtension, ""});
+    if (!chosen) {
+        agetimer.start();
+        htimer.start();
+        return;
+    }
+    game.reg().recordFact(EventLogWindow::Fact::Births, ": Nasce " + CharMemo.line(creature::kName) + "!");
+    CharMemo.save(*chosen);
+    fileName = *chosen;
+
+    loadLiveValues();
+    main.ativo.store(marker::kYes);
+
+    close();
+    main.Novo1.setEnabled(false);
+    main.Abrir1.setEnabled(false);
+    main.ampic.setPicture(game.ports().pictures.load(
+        pathInFolder(folder, kPictureFolder, CharMemo.line(creature::kCurrentPicture))));
+
+    agetimer.start();
+    htimer.start();
+    refreshBars();
+}
+
+void CreationWindow::fillNewCreature() {
+    namespace c = creature;
+    const LineRecord& world = game.main().info;
+    CharMemo = c::newRecord();
+
+    for (const race::LineCopy& copy : race::kCopiedIntoCreature)
+        CharMemo.setLine(copy.creatureLine, RacaMemo.line(copy.raceLine));
+    const std::int32_t ageFactor = agerandom.value();
+    for (const race::LineCopy& scaled : race::kScaledIntoCreature) {
+        const std::string& value = RacaMemo.line(scaled.raceLine);
+        if (scaled.raceLine == race::kLifeSpan && value == kImmortal) {
+            CharMemo.setLine(scaled.creatureLine, value);
+            continue;
+        }
+        CharMemo.setNumber(scaled.creatureLine,
+                           divide(multiply(RacaMemo.number(scaled.raceLine), ageFactor), 100));
+    }
+
+    const std::int32_t humour = hrandom.value();
+    CharMemo.setNumber(c::kHighestHumour, divide(add(RacaMemo.number(race::kHighestHumourBase), humour), 2));
+    CharMemo.setNumber(c::kLowestHumour, divide(add(RacaMemo.number(race::kLowestHumourBase), humour), 2));
+    CharMemo.setNumber(c::kHumour,
+                       divide(add(CharMemo.number(c::kHighestHumour), CharMemo.number(c::kLowestHumour)), 2));
+
+    CharMemo.setLine(c::kStrength, fin.caption());
+    CharMemo.setLine(c::kIntelligence, iin.caption());
+    CharMemo.setLine(c::kMaxPower, pin.caption());
+    CharMemo.setLine(c::kPower, pin.caption());
+    CharMemo.setLine(c::kOwnerConfidence, kStartingConfidence);
+    CharMemo.setLine(c::kConfidence, kStartingConfidence);
+    CharMemo.setLine(c::kBirthYear, game.main().ano.text());
+    CharMemo.setLine(c::kFather, world.line(world::kGod));
+    CharMemo.setLine(c::kMother, world.line(world::kGoddess));
+    CharMemo.setLine(c::kBirthElement, elem.caption());
+    CharMemo.setLine(c::kBirthSeason, sazon.caption());
+    CharMemo.setLine(c::kBirthMoon, lua.caption());
+    CharMemo.setLine(c::kName, nome.value());
+    CharMemo.setLine(c::kCreator, dono.value());
+    setPassword(CharMemo, senha.value());
+    CharMemo.setLine(c::kCurrentPicture, CharMemo.line(c::kPictureBeforeFirstChange));
+    CharMemo.setLine(c::kCurrentBlinkingPicture, CharMemo.line(c::kPictureBeforeFirstChange));
+    CharMemo.setLine(c::kCode,
+                     c::identityCode({world.line(world::kCode), RacaMemo.line(race::kCode), elem.caption(),
+                                      lua.caption(), sazon.caption(), CharMemo.number(c::kGeneration)}));
 }
 
 }  // namespace mrv

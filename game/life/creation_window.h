@@ -2,15 +2,20 @@
 
 #include "game/game_window.h"
 #include "kit/controls.h"
+#include "kit/counter_cell.h"
 #include "kit/scheduler.h"
 #include "kit/value_cell.h"
 #include "records/creature_record.h"
+#include "records/line_record.h"
+
+#include <array>
 
 namespace mrv {
 
 // The creation window. It owns the open creature: its record, the file it is saved to and the live
-// cells that hold its changing values while it is open. Making a new creature comes with its own work;
-// for now the window takes part in start-up and in the theme and keeps the open creature's state.
+// cells that hold its changing values while it is open. It also makes new creatures: the player opens
+// a race, spreads a budget of points over its three attributes and names the creature, which is then
+// saved at once and becomes the open creature.
 class CreationWindow : public GameWindow {
   public:
     explicit CreationWindow(Game& game);
@@ -23,6 +28,23 @@ class CreationWindow : public GameWindow {
     void storeLiveValues();
     // Sets every live value back to "0".
     void resetLiveValues();
+    // Loads the live cells from the record's lines in the order a new or opened creature takes them,
+    // then sets the confidence and relationship levels with their phrases.
+    void loadLiveValues();
+    // Sets the main window's three bars and their legend from the live cells.
+    void refreshBars();
+
+    // The life clock: the change handlers of the live cells (life_clock.cpp).
+    void idadeChange();
+    void humorChange();
+    void confChange();
+    void poderChange();
+    void donoconfChange();
+    void confnumChange();
+    void difnumChange();
+    void practiceChange(ValueCell& count, int attributeLine);
+    void bonusChange();
+    void bonustimerTimer();
 
     LineRecord CharMemo = creature::newRecord();
     // Where the open creature is saved; a bare name, relative to the working folder, while none is open.
@@ -40,12 +62,68 @@ class CreationWindow : public GameWindow {
     ValueCell bi{"0"};
     ValueCell confnum{"1"};
     ValueCell difnum{"1"};
+    // The phrases of the current confidence level, and of the relationship level for `achanum`.
+    ValueCell oinum;
+    ValueCell tchaunum;
+    ValueCell estanum;
+    ValueCell racanum;
+    ValueCell achanum;
 
     Label elem{"elem"};
     Label sazon{"sazon"};
     Label lua{"lua"};
 
     Timer bonustimer;
+
+    // Making a new creature.
+    // Before the main window shows it: no race, empty fields, the points back to "5".
+    void Prepare();
+    void Button1Click();
+    void fbarChange();
+    void ibarChange();
+    void pbarChange();
+    void pontosChange();
+    void salvarClick();
+
+    LineRecord RacaMemo;
+
+    // The creation window's own clocks for its counters, apart from the main window's age tick.
+    Timer agetimer;
+    Timer htimer;
+    // The age factor (50 to 200) and the humour counter (0 to 50) that a creature made now gets.
+    CounterCell agerandom;
+    CounterCell hrandom;
+
+    // The budget of the chosen race and what is left of it.
+    Edit total{"total", "0"};
+    Edit pontos{"pontos", "5"};
+
+    PictureBox expic{"expic"};
+    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
+                                      PictureBox("b5")};
+    Button Button1{"Button1", "Abrir Raça..."};
+    Label sexocap{"sexocap"};
+    Label vidacap{"vidacap"};
+    Label lidecap{"lidecap"};
+    Label fin{"fin"};
+    Label iin{"iin"};
+    Label pin{"pin"};
+    ScrollBar fbar{"fbar", 0, 20, 0};
+    ScrollBar ibar{"ibar", 0, 20, 0};
+    ScrollBar pbar{"pbar", 0, 20, 0};
+    Edit nome{"nome"};
+    Edit dono{"dono"};
+    Edit senha{"senha"};
+    Button salvar{"salvar", "Salvar e Começar"};
+
+  private:
+    void wireLifeClock();
+    void wireCreation();
+    // Shows a bar's position in its label and what is left of the budget.
+    void spendPoints(const ScrollBar& bar, Label& value);
+    // Puts the three bars on the race's own values and the budget at those values plus 5.
+    void setRaceAttributes();
+    void fillNewCreature();
 };
 
 }  // namespace mrv

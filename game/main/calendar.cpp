@@ -201,6 +201,8 @@ void MainWindow::applyElement(std::string_view element) {
 
 void MainWindow::ativoChange() {
     const bool open = ativo.text() == marker::kYes;
+    if (!open) bt2.stop();
+    bt1.setEnabled(open);
     agetimer.setEnabled(open);
     but(4).setEnabled(open);
 }

@@ -57,7 +57,11 @@ MainWindow::MainWindow(Game& game)
       semanatimer(game.scheduler(), 3500),
       luamovetimer(game.scheduler(), 500, false),
       luastoptimer(game.scheduler(), 3500, false),
-      agetimer(game.scheduler(), 500, false) {
+      agetimer(game.scheduler(), 500, false),
+      bt1(game.scheduler(), 3000, false),
+      bt2(game.scheduler(), 500, false),
+      falatimer(game.scheduler(), 3000, false),
+      Eitimer(game.scheduler(), 10000, false) {
     for (const char* name : kWindowFlags) windowFlags.try_emplace(name, marker::kNo);
     wireControls();
     wireCells();
@@ -121,6 +125,7 @@ void MainWindow::wireControls() {
     Registro1.onClick = [this] { butClick(16); };
     for (MenuItem* speed : {&Lento1, &Normal1, &Rapido1})
         speed->onClick = [this, speed] { chooseSpeed(*speed); };
+    enfeite.onClick = [this] { enfeiteClick(); };
     Conteudo1.onClick = [this] { game.ports().dialogs.information(kHelpDisabled); };
     OnLine1.onClick = [this] { OpenHomePage(); };
     onClose = [this] { FormClose(); };
@@ -139,6 +144,10 @@ void MainWindow::wireCells() {
     luamovetimer.setHandler([this] { luamovetimerTimer(); });
     luastoptimer.setHandler([this] { luastoptimerTimer(); });
     agetimer.setHandler([this] { agetimerTimer(); });
+    bt1.setHandler([this] { bt1Timer(); });
+    bt2.setHandler([this] { bt2Timer(); });
+    falatimer.setHandler([this] { falatimerTimer(); });
+    Eitimer.setHandler([this] { EitimerTimer(); });
 }
 
 void MainWindow::FormCreate() {
@@ -203,6 +212,7 @@ void MainWindow::EnableActivityButtons() {
 }
 
 void MainWindow::DisableCreatureButtons() {
+    Eitimer.stop();
     for (Button* bonus : {&bonel, &bonlua, &bonsazon}) bonus->setEnabled(false);
     falacombo.setEnabled(false);
     Falar.setEnabled(false);
@@ -316,6 +326,12 @@ void MainWindow::butClick(int number) {
             world.show();
             break;
         }
+        case 2:
+            but2Click();
+            break;
+        case 3:
+            but3Click();
+            break;
         case 11:
             game.lds().show();
             break;

@@ -39,6 +39,12 @@ class MainWindow : public GameWindow {
     void DisableCreatureButtons();
     void CloseCreature();
     void OpenHomePage();
+    // The open creature's death: its picture, its soul kept by the world, the windows closed.
+    void CreatureDies();
+    // Shows a picture of img1 as the creature.
+    void showCreature(std::string_view pictureName);
+    // Bars stand on the baseline and grow upward.
+    void setBarHeight(Shape& bar, int height);
     // Replaces the whole text of the message area.
     void showMessage(std::string_view text);
     // The season, " de " and the year, as the chronicle and the date label write it.
@@ -66,6 +72,19 @@ class MainWindow : public GameWindow {
     void butMouseDown(int number);
     void butMouseUp(int number);
     void selectFace(char code);
+
+    // Care and the creature's moods (care.cpp).
+    void but2Click();
+    void but3Click();
+    void bt1Timer();
+    void bt2Timer();
+    void falatimerTimer();
+    void EitimerTimer();
+    void enfeiteClick();
+    // Says something in the speech line, which empties itself 3 s after the last thing said.
+    void say(std::string_view text);
+    // Shows a mood picture of the creature for 3 s before it blinks again.
+    void showMood(int pictureLine);
     void chooseSpeed(MenuItem& item);
 
     // Cells.
@@ -141,6 +160,11 @@ class MainWindow : public GameWindow {
     Timer luamovetimer;
     Timer luastoptimer;
     Timer agetimer;
+    // The creature's blinking, its speech line and its wait for a greeting.
+    Timer bt1;
+    Timer bt2;
+    Timer falatimer;
+    Timer Eitimer;
 
     Button& but(int number) { return buttons[static_cast<std::size_t>(number - 1)]; }
     PictureBox& b(int number) { return borders[static_cast<std::size_t>(number - 1)]; }

@@ -1,5 +1,9 @@
 #include "tests/game/game_fixture.h"
 
+#include "game/life/creation_window.h"
+#include "game/main/main_window.h"
+#include "records/creature_record.h"
+
 namespace mrv::testing {
 
 GameFixture::GameFixture() : worldLines(world::kLineCount) {
@@ -47,6 +51,47 @@ void GameFixture::start(bool writeFiles) {
     game = std::make_unique<Game>(fakes.ports(), scheduler, dispatcher, dir(),
                                   GameSettings{"www.morvelo.example"});
     game->start();
+}
+
+void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& changes) {
+    namespace c = creature;
+    CreationWindow& creation = game->novo();
+    LineRecord& record = creation.CharMemo;
+    record = c::newRecord();
+    const std::pair<int, const char*> lines[] = {
+        {c::kName, "Bicho"},
+        {c::kCode, "#AURDRAUCHO1"},
+        {c::kFirstChangeAge, "10"},
+        {c::kSecondChangeAge, "20"},
+        {c::kBirthAge, "30"},
+        {c::kChildhoodAge, "100"},
+        {c::kYouthAge, "200"},
+        {c::kAdulthoodAge, "300"},
+        {c::kSuperiorAge, "400"},
+        {c::kLifeSpan, "1000"},
+        {c::kStrength, "5"},
+        {c::kIntelligence, "5"},
+        {c::kConfidence, "50"},
+        {c::kOwnerConfidence, "50"},
+        {c::kHumour, "25"},
+        {c::kHighestHumour, "40"},
+        {c::kLowestHumour, "10"},
+        {c::kMaxPower, "10"},
+        {c::kPower, "10"},
+        {c::kStagePowerGain, "2"},
+        {c::kHappyPhrase, "Que bom!"},
+        {c::kSadPhrase, "Que triste..."},
+    };
+    for (const auto& [line, text] : lines) record.setLine(line, text);
+    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + 1; ++line) {
+        record.setLine(line, "p" + std::to_string(line) + ".bmp");
+    }
+    record.setLine(c::kCurrentPicture, record.line(c::kPictureBeforeFirstChange));
+    record.setLine(c::kCurrentBlinkingPicture, record.line(c::kPictureBeforeFirstChange));
+    for (const auto& [line, text] : changes) record.setLine(line, text);
+    creation.fileName = folder.path("bicho.mrv");
+    creation.loadLiveValues();
+    game->main().ativo.store("s");
 }
 
 LineRecord GameFixture::savedWorld() const {

@@ -33,6 +33,12 @@ class GameFixture {
     void start(bool writeFiles = true);
 
     std::string dir() const { return folder.path(""); }
+    // Makes the open creature a young one of a sample race, with its file in the program folder:
+    // changes at ages 10 and 20, birth at 30, childhood 100, youth 200, adulthood 300, superiority 400,
+    // end of life 1000; strength and intelligence 5, humour range 10 to 40, maximum power 10 gaining 2
+    // a stage. The lines in `changes` are set after that, then the live values are loaded and the
+    // creature opened.
+    void openCreature(const std::vector<std::pair<int, std::string>>& changes = {});
     LineRecord savedWorld() const;
 
     TempFolder folder;

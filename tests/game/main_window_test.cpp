@@ -117,10 +117,8 @@ TEST_F(MainWindowTest, ClosingWithoutAWorldKeepsItsDefinitionLines) {
 TEST_F(MainWindowTest, ClosingTwiceWritesTheCreaturesFileThenErroMrv) {
     setWorldLine(world::kName, "Aurora");
     start();
+    openCreature();
     CreationWindow& creation = game->novo();
-    creation.fileName = folder.path("bicho.mrv");
-    creation.CharMemo.setLine(creature::kName, "Bicho");
-    main().ativo.store("s");
     creation.idade.store("40");
     creation.conf.store("33");
     main().CloseCreature();

@@ -1,0 +1,117 @@
+// The open creature's life on the main window: it blinks, it can be caressed or hit, it speaks for a
+// while, it sulks when nobody greets it, and it dies.
+#include "game/activities/circle_window.h"
+#include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/main/main_window.h"
+#include "game/world/event_log_window.h"
+#include "records/creature_record.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/world_record.h"
+
+namespace mrv {
+namespace {
+
+namespace c = creature;
+
+constexpr const char* kDeathPicture = "morte.bmp";
+constexpr std::int32_t kSulkingCost = 5;
+
+}  // namespace
+
+void MainWindow::showCreature(std::string_view pictureName) {
+    ampic.setPicture(game.ports().pictures.load(pathInFolder(dir.text(), "img1\\", pictureName)));
+}
+
+void MainWindow::setBarHeight(Shape& bar, int height) {
+    const Geometry at = bar.geometry().value_or(Geometry{});
+    bar.setGeometry({at.left, kBarBaseline - height, at.width, height});
+}
+
+void MainWindow::bt1Timer() {
+    bt1.stop();
+    showCreature(game.novo().CharMemo.line(c::kCurrentBlinkingPicture));
+    bt2.start();
+}
+
+void MainWindow::bt2Timer() {
+    bt1.start();
+    showCreature(game.novo().CharMemo.line(c::kCurrentPicture));
+    bt2.stop();
+}
+
+void MainWindow::showMood(int pictureLine) {
+    bt1.stop();
+    bt2.stop();
+    bt1.start();
+    showCreature(game.novo().CharMemo.line(pictureLine));
+}
+
+void MainWindow::say(std::string_view text) {
+    Falacaption.setCaption(text);
+    falatimer.stop();
+    falatimer.start();
+}
+
+void MainWindow::falatimerTimer() {
+    Falacaption.setCaption("");
+    falatimer.stop();
+}
+
+void MainWindow::but2Click() {
+    CreationWindow& creation = game.novo();
+    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    falatimer.stop();
+    showMood(c::kCurrentHappyPicture);
+    creation.humor.storeNumber(add(creation.humor.number(), 1));
+    creation.donoconf.storeNumber(add(creation.donoconf.number(), 1));
+    const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
+    say(speaks ? creation.CharMemo.line(c::kHappyPhrase) : ":¬)");
+}
+
+void MainWindow::but3Click() {
+    CreationWindow& creation = game.novo();
+    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    showMood(c::kCurrentSadPicture);
+    falatimer.stop();
+    creation.humor.storeNumber(subtract(creation.humor.number(), 1));
+    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), 1));
+    const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
+    say(speaks ? creation.CharMemo.line(c::kSadPhrase) : ":¬(");
+}
+
+void MainWindow::EitimerTimer() {
+    CreationWindow& creation = game.novo();
+    Eitimer.stop();
+    creation.conf.storeNumber(subtract(creation.conf.number(), kSulkingCost));
+    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), kSulkingCost));
+    showMood(c::kCurrentSadPicture);
+    say(creation.CharMemo.line(c::kSadPhrase));
+}
+
+void MainWindow::enfeiteClick() {
+    enfeite.hide();
+    ValueCell& wheel = game.circ().roda;
+    wheel.store(wheel.text() == "7" ? "8" : "0");
+}
+
+void MainWindow::CreatureDies() {
+    LineRecord& creature = game.novo().CharMemo;
+    DisableCreatureButtons();
+    game.reg().recordFact(EventLogWindow::Fact::Deaths, ": Morre " + creature.line(c::kName) + "!");
+    if (info.line(world::kChampion) == creature.line(c::kName)) info.setLine(world::kChampion, marker::kNil);
+    bt1.stop();
+    bt2.stop();
+    agetimer.stop();
+    creature.setLine(c::kLifeState, marker::kDead);
+    showCreature(kDeathPicture);
+    Eitimer.stop();
+    Falacaption.setCaption("");
+    for (GameWindow* window : game.windowsClosedByDeath()) window->close();
+    creature.setLine(c::kCounterMagic, "0");
+    world::keepSoul(info, creature);
+}
+
+}  // namespace mrv
