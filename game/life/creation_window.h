@@ -33,6 +33,8 @@ class CreationWindow : public GameWindow {
     void loadLiveValues();
     // Sets the main window's three bars and their legend from the live cells.
     void refreshBars();
+    // Past superiority, with the power of the last three stages and twenty more, and not yet ascended.
+    bool mayAscend() const;
 
     // The life clock: the change handlers of the live cells (life_clock.cpp).
     void idadeChange();

@@ -106,13 +106,14 @@ void CreationWindow::idadeChange() {
         }
         main.showCreature(CharMemo.line(c::kCurrentPicture));
     }
-    const std::int32_t maxPower = CharMemo.number(c::kMaxPower);
+    if (mayAscend()) main.but(15).setEnabled(true);
+}
+
+bool CreationWindow::mayAscend() const {
     const std::int32_t gain = CharMemo.number(c::kStagePowerGain);
-    if (idade.number() > CharMemo.number(c::kSuperiorAge) &&
-        maxPower >= add(multiply(kStagesOfPowerGain, gain), kAscensionPowerMargin) &&
-        CharMemo.line(c::kAscended) == marker::kNo) {
-        main.but(15).setEnabled(true);
-    }
+    return idade.number() > CharMemo.number(c::kSuperiorAge) &&
+           CharMemo.number(c::kMaxPower) >= add(multiply(kStagesOfPowerGain, gain), kAscensionPowerMargin) &&
+           CharMemo.line(c::kAscended) == marker::kNo;
 }
 
 void CreationWindow::humorChange() {

@@ -1,15 +1,111 @@
 #include "game/life/opening_window.h"
 
 #include "game/game.h"
+#include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "records/creature_record.h"
+#include "records/data_path.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/password.h"
+
+#include <initializer_list>
 
 namespace mrv {
+namespace {
 
-OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, "OpenForm", "Abrir Morvelo") {}
+namespace c = creature;
+
+constexpr std::int32_t kGreetingConfidence = 24;
+
+}  // namespace
+
+OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, "OpenForm", "Abrir Morvelo") {
+    for (Control* control :
+         std::initializer_list<Control*>{&pic, &nome, &raca, &idade, &dono, &senha, &Button1, &Button2}) {
+        adopt(*control);
+    }
+    for (PictureBox& border : borders) adopt(border);
+    pic.setStretch(true);
+    senha.setMasked(true);
+    Button2.setDefault(true);
+    Button2.setEnabled(false);
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+}
 
 void OpeningWindow::FormCreate() {
     game.main().flag("open").store("s");
     ApplyTheme();
+}
+
+void OpeningWindow::ApplyTheme() {
+    GameWindow::ApplyTheme();
+    MainWindow& main = game.main();
+    for (int piece = 1; piece <= 5; ++piece)
+        borders[static_cast<std::size_t>(piece - 1)].setPicture(main.b(piece).picture());
+    if (const auto& text = main.falacombo.color()) senha.setColor(*text);
+}
+
+void OpeningWindow::Prepare() {
+    Button2.setEnabled(false);
+    for (Label* label : {&dono, &raca, &nome, &idade}) label->setCaption("");
+    senha.store("");
+    pic.clear();
+}
+
+void OpeningWindow::Button1Click() {
+    const std::string& dir = game.main().dir.text();
+    const auto chosen = game.ports().files.openFile({c::kFileFilter, 1, dir, "", ""});
+    if (!chosen) return;
+    openmemo.load(*chosen);
+    chosenFile = *chosen;
+    pic.setPicture(
+        game.ports().pictures.load(pathInFolder(dir, "img1\\", openmemo.line(c::kCurrentPicture))));
+    nome.setCaption(openmemo.line(c::kName));
+    raca.setCaption(openmemo.line(c::kRace));
+    dono.setCaption(openmemo.line(c::kCreator));
+    idade.setCaption(numberText(divide(openmemo.number(c::kAge), c::kTicksPerYear)));
+    Button2.setEnabled(true);
+}
+
+void OpeningWindow::Button2Click() {
+    if (!verifyPassword(openmemo, senha.value())) {
+        game.ports().dialogs.warning("Senha incorreta!");
+        return;
+    }
+    MainWindow& main = game.main();
+    CreationWindow& creation = game.novo();
+    LineRecord& creature = creation.CharMemo;
+    main.ativo.store(marker::kYes);
+    creature.copyFrom(openmemo);
+    const std::pair<ValueCell*, int> inOrder[] = {
+        {&creation.idade, c::kAge},
+        {&creation.donoconf, c::kOwnerConfidence},
+        {&creation.conf, c::kConfidence},
+        {&creation.humor, c::kHumour},
+        {&creation.poder, c::kPower},
+        {&creation.ifor, c::kStrengthPractice},
+        {&creation.iint, c::kIntelligencePractice},
+        {&creation.ipod, c::kPowerPractice},
+    };
+    for (const auto& [cell, line] : inOrder) cell->store(creature.line(line));
+    main.Novo1.setEnabled(false);
+    main.Abrir1.setEnabled(false);
+    main.showCreature(creature.line(c::kCurrentPicture));
+    creation.fileName = chosenFile;
+    close();
+
+    const std::int32_t savedAge = creature.number(c::kAge);
+    if (savedAge >= creature.number(c::kBirthAge)) main.EnableCareButtons();
+    if (savedAge >= creature.number(c::kChildhoodAge)) main.EnableActivityButtons();
+    if (creation.mayAscend()) main.but(15).setEnabled(true);
+    if (creation.idade.number() > creature.number(c::kChildhoodAge) &&
+        creation.conf.number() > kGreetingConfidence) {
+        main.Eitimer.start();
+        main.say(creation.oinum.text() + creature.line(c::kCreator) + "!");
+    }
+    if (creature.line(c::kLifeState) == marker::kDead) main.CreatureDies();
 }
 
 }  // namespace mrv

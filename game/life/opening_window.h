@@ -1,15 +1,42 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "kit/controls.h"
+#include "records/line_record.h"
+
+#include <array>
 
 namespace mrv {
 
-// The opening window. For now it takes part in start-up and in the theme; its own rules come with its work.
+// The opening window: the player picks a creature file, sees who it is, gives its password and makes
+// it the open creature, which then greets its owner, or opens as dead when it died.
 class OpeningWindow : public GameWindow {
   public:
     explicit OpeningWindow(Game& game);
 
     void FormCreate() override;
+    void ApplyTheme() override;
+    void Prepare();
+
+    void Button1Click();
+    void Button2Click();
+
+    PictureBox pic{"pic"};
+    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
+                                      PictureBox("b5")};
+    Label nome{"nome"};
+    Label raca{"raca"};
+    Label idade{"idade"};
+    Label dono{"dono"};
+    Edit senha{"senha"};
+    Button Button1{"Button1", "Abrir"};
+    Button Button2{"Button2", "OK"};
+
+    LineRecord openmemo;
+
+  private:
+    // The file chosen, which becomes the creature's file once its password is accepted.
+    std::string chosenFile;
 };
 
 }  // namespace mrv

@@ -3,6 +3,7 @@
 #include "game/activities/circle_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/opening_window.h"
 #include "game/world/event_log_window.h"
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
@@ -118,6 +119,16 @@ void MainWindow::wireControls() {
         button.setEnabled(alwaysOn);
     }
 
+    Novo1.onClick = [this] {
+        game.open().close();
+        game.novo().Prepare();
+        game.novo().show();
+    };
+    Abrir1.onClick = [this] {
+        game.novo().close();
+        game.open().Prepare();
+        game.open().show();
+    };
     Fechar1.onClick = [this] { CloseCreature(); };
     Sair1.onClick = [this] { close(); };
     Mundo1.onClick = [this] { butClick(1); };

@@ -1,4 +1,8 @@
 #include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/life/opening_window.h"
+#include "game/life/view/creation_view.h"
+#include "game/life/view/opening_view.h"
 #include "game/main/main_window.h"
 #include "game/main/view/main_window_view.h"
 #include "game/world/event_log_window.h"
@@ -32,6 +36,8 @@ TEST_F(GameViewsTest, EveryControlOfEachWindowFindsItsWidgetAndTheViewsDraw) {
         {&game->main(), ui::makeMainWindowView},
         {&game->mundo(), ui::makeWorldWindowView},
         {&game->reg(), ui::makeEventLogView},
+        {&game->open(), ui::makeOpeningView},
+        {&game->novo(), ui::makeCreationView},
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.window->name());

@@ -1,0 +1,57 @@
+#include "game/life/view/opening_view.h"
+
+#include "game/world/view/border_frame.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace mrv::ui {
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> makeOpeningView() {
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QHBoxLayout(window.get());
+
+    auto* picture = named(new QLabel, "pic");
+    picture->setFixedSize(200, 200);
+    layout->addWidget(framed(picture), 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    auto* facts = new QFormLayout;
+    facts->addRow(QStringLiteral("Nome:"), named(new QLabel, "nome"));
+    facts->addRow(QStringLiteral("Raça:"), named(new QLabel, "raca"));
+    facts->addRow(QStringLiteral("Idade:"), named(new QLabel, "idade"));
+    facts->addRow(QStringLiteral("Criador:"), named(new QLabel, "dono"));
+    facts->addRow(QStringLiteral("Senha:"), named(new QLineEdit, "senha"));
+    column->addLayout(facts);
+    column->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(named(new QPushButton, "Button1"));
+    auto* ok = named(new QPushButton, "Button2");
+    buttons->addWidget(ok);
+    column->addLayout(buttons);
+    layout->addLayout(column, 1);
+
+    // Enter in the password field is the default button's, as in a dialog.
+    QObject::connect(window->findChild<QLineEdit*>(QStringLiteral("senha")), &QLineEdit::returnPressed, ok,
+                     [ok] {
+                         if (ok->isEnabled()) ok->click();
+                     });
+    window->resize(460, 250);
+    return window;
+}
+
+}  // namespace mrv::ui
