@@ -92,9 +92,14 @@ void MainWindow::wireControls() {
     enfeite.setTransparent(true);
     enfeite.setHint("Clique para remover.");
     enfeite.hide();
+    // Humour, confidence and power, in the colours of their symbols in the legend.
     const std::array<Shape*, 3> bars = {&hbar, &cbar, &pbar};
-    for (std::size_t i = 0; i < bars.size(); ++i)
+    const std::array<Color, 3> barColors = {{{0xF2, 0xC2, 0x1E}, {0xE0, 0x5A, 0x8C}, {0x3A, 0x7B, 0xD8}}};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
         bars[i]->setGeometry({kBarLefts[i], kBarBaseline, kBarWidth, 0});
+        bars[i]->setColor(barColors[i]);
+        bars[i]->setOutline({0, 0, 0});
+    }
     hcp1.setHint(kLegend);
     hcp2.setHint(kLegend);
     falacombo.setEditable(true);
