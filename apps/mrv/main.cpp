@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/life/view/creation_view.h"
 #include "game/life/view/opening_view.h"
+#include "game/life/view/sheet_view.h"
 #include "game/main/main_window.h"
 #include "game/main/view/main_window_view.h"
 #include "game/world/view/event_log_view.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     desktop.registerView("MainForm", [] { return mrv::ui::makeMainWindowView(); });
     desktop.registerView("NovoForm", [] { return mrv::ui::makeCreationView(); });
     desktop.registerView("OpenForm", [] { return mrv::ui::makeOpeningView(); });
+    desktop.registerView("FichaForm", [] { return mrv::ui::makeSheetView(); });
     desktop.registerView("MundoForm", [] { return mrv::ui::makeWorldWindowView(); });
     desktop.registerView("regform", [] { return mrv::ui::makeEventLogView(); });
 

@@ -1,15 +1,72 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "kit/controls.h"
+#include "kit/value_cell.h"
+
+#include <array>
 
 namespace mrv {
 
-// The character sheet. For now it takes part in start-up and in the theme; its own rules come with its work.
+// The character sheet: the open creature's identity, picture, familiar and three banded bars for
+// strength, intelligence and maximum power. It only shows; nothing here changes the creature.
 class SheetWindow : public GameWindow {
   public:
+    // Each band stands for 25 points at 8 pixels a point and is never wider than a full band.
+    static constexpr int kPixelsPerPoint = 8;
+    static constexpr int kFullBand = 200;
+    static constexpr int kBandLeft = 28;
+    static constexpr int kBandHeight = 14;
+    // The bars of strength, intelligence and power, from the top, beside the rows of the legends.
+    static constexpr std::array<int, 3> kBarTops = {9, 25, 41};
+
+    // A bar's four bands in drawing order: white, light grey, dark grey, black.
+    using Bar = std::array<Shape, 4>;
+
     explicit SheetWindow(Game& game);
 
     void FormCreate() override;
+    void ApplyTheme() override;
+
+    // The main window's "Ficha Técnica": the creature's picture, the sheet filled, the window shown.
+    void Open();
+    void Prepare();
+    void abrirClick();
+
+    // Panel p1.
+    Panel p1{"p1"};
+    PictureBox pic{"pic"};
+    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
+                                      PictureBox("b5")};
+    Label Nome{"Nome"};
+    Label ID{"ID"};
+    Label Raca{"Raca"};
+    Label Idade{"Idade"};
+    Label Dono{"Dono"};
+    Label Elemento{"Elemento"};
+    Label Lua{"Lua"};
+    Label Sazon{"Sazon"};
+
+    // Panel p2.
+    Panel p2{"p2"};
+    Bar forcaBar{Shape("fbranco"), Shape("fcinza1"), Shape("fcinza2"), Shape("fpreto")};
+    Bar inteliBar{Shape("ibranco"), Shape("icinza1"), Shape("icinza2"), Shape("ipreto")};
+    Bar poderBar{Shape("pbranco"), Shape("pcinza1"), Shape("pcinza2"), Shape("ppreto")};
+    PictureBox fip1{"fip1"};
+    PictureBox fip2{"fip2"};
+
+    // Panel p3.
+    Panel p3{"p3"};
+    Label fam{"fam"};
+    Button abrir{"abrir", "Abrir"};
+
+    // The values the bars are drawn from.
+    ValueCell forca;
+    ValueCell inteli;
+    ValueCell poder;
+
+  private:
+    void drawBar(Bar& bar, int top, const ValueCell& value);
 };
 
 }  // namespace mrv

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/life/opening_window.h"
+#include "game/life/sheet_window.h"
 #include "game/world/event_log_window.h"
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
@@ -347,6 +348,9 @@ void MainWindow::butClick(int number) {
             break;
         case 3:
             but3Click();
+            break;
+        case 4:
+            game.ficha().Open();
             break;
         case 11:
             game.lds().show();

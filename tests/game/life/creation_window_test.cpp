@@ -424,3 +424,49 @@ TEST_F(CreationWindowTest, PrepareForgetsThePreviousRace) {
 
 }  // namespace
 }  // namespace mrv
+
+namespace mrv {
+namespace {
+
+class WholeLifeTest : public CreationWindowTest {};
+
+TEST_F(WholeLifeTest, ACreatureMadeHereLivesAndDiesOfAgeOnTheClock) {
+    Lines race = sampleRace();
+    const std::pair<int, const char*> ages[] = {
+        {race::kFirstChangeAge, "2"},
+        {race::kSecondChangeAge, "4"},
+        {race::kBirthAge, "6"},
+        {race::kChildhoodAge, "10"},
+        {race::kYouthAge, "20"},
+        {race::kAdulthoodAge, "30"},
+        {race::kSuperiorAge, "40"},
+        {race::kLifeSpan, "50"},
+        {race::kRacePhrases + 2, "Somos dracos."},
+    };
+    for (const auto& [line, text] : ages) race[static_cast<std::size_t>(line)] = text;
+    openRace(race);
+    typeNames();
+    novo().agerandom.store(100);  // the ages stay as the race gives them
+    novo().hrandom.store(0);
+    ASSERT_TRUE(save(creaturePath()));
+
+    scheduler.advance(50 * 500);  // fifty age ticks at normal speed
+    MainWindow& main = game->main();
+    EXPECT_EQ(novo().CharMemo.line(c::kLifeState), "Morto");
+    EXPECT_EQ(main.ampic.picture().path, dataPath(dir(), "img1/morte.bmp"));
+    main.Fechar1.click();
+
+    LineRecord saved;
+    saved.load(creaturePath());
+    EXPECT_EQ(saved.line(c::kAge), "50");
+    EXPECT_EQ(saved.line(c::kLifeState), "Morto");
+    EXPECT_EQ(saved.line(c::kCurrentPicture), "draco19.bmp");  // the superior's picture
+    EXPECT_EQ(saved.line(c::kMaxPower), "14");                 // 5 + 3 at youth, adulthood and superiority
+    EXPECT_EQ(savedWorld().line(world::kSoulSlot), "Somos dracos.");
+    // 25 s are seven weeks from week 3: Yule has brought the winter.
+    EXPECT_EQ(chronicle().back(), "Inverno de 12: Morre Rex!");
+    EXPECT_NE(folder.read("texto/reg.dat").find("Outono de 12: Nasce Rex!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mrv

@@ -1,8 +1,10 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/life/opening_window.h"
+#include "game/life/sheet_window.h"
 #include "game/life/view/creation_view.h"
 #include "game/life/view/opening_view.h"
+#include "game/life/view/sheet_view.h"
 #include "game/main/main_window.h"
 #include "game/main/view/main_window_view.h"
 #include "game/world/event_log_window.h"
@@ -33,11 +35,9 @@ TEST_F(GameViewsTest, EveryControlOfEachWindowFindsItsWidgetAndTheViewsDraw) {
         std::function<std::unique_ptr<QWidget>()> make;
     };
     const View views[] = {
-        {&game->main(), ui::makeMainWindowView},
-        {&game->mundo(), ui::makeWorldWindowView},
-        {&game->reg(), ui::makeEventLogView},
-        {&game->open(), ui::makeOpeningView},
-        {&game->novo(), ui::makeCreationView},
+        {&game->main(), ui::makeMainWindowView}, {&game->mundo(), ui::makeWorldWindowView},
+        {&game->reg(), ui::makeEventLogView},    {&game->open(), ui::makeOpeningView},
+        {&game->novo(), ui::makeCreationView},   {&game->ficha(), ui::makeSheetView},
     };
     for (const View& view : views) {
         SCOPED_TRACE(view.window->name());
