@@ -1,5 +1,7 @@
 #include "batbuilder/view/bat_builder_view.h"
 
+#include "ui/view_parts.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +15,6 @@
 
 namespace mrv::ui {
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void addMenu(QMainWindow& window) {
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&Arquivo"));

@@ -1,5 +1,7 @@
 #include "domeditor/view/domain_editor_view.h"
 
+#include "ui/view_parts.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,12 +17,6 @@
 
 namespace mrv::ui {
 namespace {
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* label(int number) {
     return named(new QLabel, QStringLiteral("Label%1").arg(number));

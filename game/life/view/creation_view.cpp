@@ -1,6 +1,7 @@
 #include "game/life/view/creation_view.h"
 
 #include "game/world/view/border_frame.h"
+#include "ui/view_parts.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -17,27 +18,6 @@ namespace {
 
 constexpr int kRacePictureSize = 201;
 constexpr int kBarWidth = 160;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QFrame* separator() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QWidget* raceColumn() {
     auto* column = new QWidget;

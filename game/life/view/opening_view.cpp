@@ -1,6 +1,7 @@
 #include "game/life/view/opening_view.h"
 
 #include "game/world/view/border_frame.h"
+#include "ui/view_parts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,15 +12,7 @@
 #include <QWidget>
 
 namespace mrv::ui {
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<QWidget> makeOpeningView() {
     auto window = std::make_unique<QWidget>();

@@ -2,6 +2,7 @@
 
 #include "game/world/view/border_frame.h"
 #include "ui/shape_widget.h"
+#include "ui/view_parts.h"
 
 #include <QFont>
 #include <QFormLayout>
@@ -23,20 +24,6 @@ constexpr int kLegendWidth = 16;
 constexpr int kLegendHeight = 48;
 constexpr int kUpperLegendLeft = 6;
 constexpr int kLowerLegendLeft = 234;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QFrame* panel(const char* name) {
     auto* frame = named(new QFrame, name);

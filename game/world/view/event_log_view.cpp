@@ -1,6 +1,7 @@
 #include "game/world/view/event_log_view.h"
 
 #include "game/world/view/border_frame.h"
+#include "ui/view_parts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,12 +21,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kListSide = 412 - 2 * kMargin;
 constexpr int kCategorySide = 617 - 412 - kMargin;
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QListWidget* entryList() {
     auto* list = named(new QListWidget, QStringLiteral("lista"));

@@ -1,6 +1,7 @@
 #include "game/world/view/world_window_view.h"
 
 #include "game/world/view/border_frame.h"
+#include "ui/view_parts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,20 +20,6 @@ namespace {
 // The size of the shipped map; the ruler's picture is stretched to it.
 constexpr int kMapWidth = 320;
 constexpr int kMapHeight = 240;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QWidget* mapColumn() {
     auto* column = new QWidget;

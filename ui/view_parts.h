@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+
+// Small pieces the windows' views are built from.
+namespace mrv::ui {
+
+// Gives a widget the name of the control it shows, so that bindByName finds it.
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A bold caption over a group of fields.
+QLabel* heading(const QString& text);
+
+// A thin sunken line between groups.
+QFrame* separator();
+
+}  // namespace mrv::ui
