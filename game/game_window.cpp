@@ -12,4 +12,8 @@ void GameWindow::ApplyTheme() {
     if (const auto& panel = game.main().baipanel.color()) setColor(*panel);
 }
 
+void GameWindow::takeBorders(BorderPieces& borders) {
+    for (std::size_t i = 0; i < 5; ++i) borders[i].setPicture(game.main().borders[i].picture());
+}
+
 }  // namespace mrv

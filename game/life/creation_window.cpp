@@ -93,7 +93,7 @@ void CreationWindow::ApplyTheme() {
             edit->setFontColor(readableTextOn(*field));
         }
     }
-    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
+    takeBorders(borders);
 }
 
 void CreationWindow::storeLiveValues() {

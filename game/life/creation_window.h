@@ -101,8 +101,7 @@ class CreationWindow : public GameWindow {
     Edit pontos{"pontos", "5"};
 
     PictureBox expic{"expic"};
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     Button Button1{"Button1", "Abrir Raça..."};
     Label sexocap{"sexocap"};
     Label vidacap{"vidacap"};

@@ -42,8 +42,7 @@ void OpeningWindow::FormCreate() {
 void OpeningWindow::ApplyTheme() {
     GameWindow::ApplyTheme();
     MainWindow& main = game.main();
-    for (int piece = 1; piece <= 5; ++piece)
-        borders[static_cast<std::size_t>(piece - 1)].setPicture(main.b(piece).picture());
+    takeBorders(borders);
     if (const auto& text = main.falacombo.color()) senha.setColor(*text);
 }
 

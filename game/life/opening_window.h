@@ -22,8 +22,7 @@ class OpeningWindow : public GameWindow {
     void Button2Click();
 
     PictureBox pic{"pic"};
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     Label nome{"nome"};
     Label raca{"raca"};
     Label idade{"idade"};

@@ -69,9 +69,7 @@ void SheetWindow::ApplyTheme() {
     if (const auto& panel = main.baipanel.color()) {
         for (Panel* themed : {&p1, &p2, &p3}) themed->setColor(*panel);
     }
-    for (int number = 1; number <= 5; ++number) {
-        borders[static_cast<std::size_t>(number - 1)].setPicture(main.b(number).picture());
-    }
+    takeBorders(borders);
 }
 
 void SheetWindow::Open() {

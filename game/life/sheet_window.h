@@ -36,8 +36,7 @@ class SheetWindow : public GameWindow {
     // Panel p1.
     Panel p1{"p1"};
     PictureBox pic{"pic"};
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     Label Nome{"Nome"};
     Label ID{"ID"};
     Label Raca{"Raca"};

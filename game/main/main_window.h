@@ -119,8 +119,7 @@ class MainWindow : public GameWindow {
     PictureBox sazonpic{"sazonpic"};
     PictureBox ampic{"ampic"};
     PictureBox enfeite{"enfeite"};
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     Shape hbar{"hbar"};
     Shape cbar{"cbar"};
     Shape pbar{"pbar"};

@@ -71,7 +71,7 @@ void EventLogWindow::ApplyTheme() {
         Edit1.setFontColor(readableTextOn(*field));
         Panel1.setFontColor(readableTextOn(*field));
     }
-    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
+    takeBorders(borders);
 }
 
 void EventLogWindow::addEntry(std::string_view entry) {

@@ -16,8 +16,18 @@ class EventLogWindow : public GameWindow {
     static constexpr const char* kFile = "texto\\reg.dat";
 
     // The kinds of fact, in the order of their boxes i1 to i10.
-    enum class Fact { Births, Deaths, Spells, Attacks, RaceFriendships, RaceLeaderships, Reigns, Champions,
-                      Oracle, Ascensions };
+    enum class Fact {
+        Births,
+        Deaths,
+        Spells,
+        Attacks,
+        RaceFriendships,
+        RaceLeaderships,
+        Reigns,
+        Champions,
+        Oracle,
+        Ascensions
+    };
 
     explicit EventLogWindow(Game& game);
 
@@ -41,20 +51,23 @@ class EventLogWindow : public GameWindow {
     void ApagarItemClick();
     void LimparClick();
 
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     ListControl lista{"lista"};
     Edit Edit1{"Edit1"};
     Button Button1{"Button1", "Adicionar"};
     CheckBox datar{"datar", "Datar Item"};
     Button Button2{"Button2", "Avançado..."};
     Panel Panel1{"Panel1"};
-    std::array<CheckBox, 10> categories{
-        CheckBox("i1", "Nascimentos"),        CheckBox("i2", "Mortes"),
-        CheckBox("i3", "Criação de Feitiços"), CheckBox("i4", "Criação de Ataques"),
-        CheckBox("i5", "Amizade de Raças"),    CheckBox("i6", "Liderança de Raças"),
-        CheckBox("i7", "Reinado"),             CheckBox("i8", "Campeões"),
-        CheckBox("i9", "Oráculo"),             CheckBox("i10", "Ascensão")};
+    std::array<CheckBox, 10> categories{CheckBox("i1", "Nascimentos"),
+                                        CheckBox("i2", "Mortes"),
+                                        CheckBox("i3", "Criação de Feitiços"),
+                                        CheckBox("i4", "Criação de Ataques"),
+                                        CheckBox("i5", "Amizade de Raças"),
+                                        CheckBox("i6", "Liderança de Raças"),
+                                        CheckBox("i7", "Reinado"),
+                                        CheckBox("i8", "Campeões"),
+                                        CheckBox("i9", "Oráculo"),
+                                        CheckBox("i10", "Ascensão")};
     MenuItem LerItem{"LerItem", "&Ler item"};
     MenuItem ApagarItem{"ApagarItem", "&Apagar item selecionado", "Del"};
     MenuItem Limpar{"Limpar", "L&impar"};

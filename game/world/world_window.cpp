@@ -104,7 +104,7 @@ void WorldWindow::ApplyTheme() {
             control->setFontColor(readableTextOn(*field));
         }
     }
-    for (int i = 1; i <= 5; ++i) borders[static_cast<std::size_t>(i - 1)].setPicture(main.b(i).picture());
+    takeBorders(borders);
 }
 
 void WorldWindow::tabchangeChange() {

@@ -24,8 +24,7 @@ class WorldWindow : public GameWindow {
     void tabchangeChange();
 
     PictureBox mapa{"mapa"};
-    std::array<PictureBox, 5> borders{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                      PictureBox("b5")};
+    BorderPieces borders;
     Panel mainpanel{"mainpanel"};
     Label nomecap{"nomecap"};
     Label Deuscap{"Deuscap"};
