@@ -37,6 +37,8 @@ class AboutWindow;
 struct GameSettings {
     // Without its scheme: the game opens "http://" followed by it.
     std::string homePage;
+    // The tune of the hidden reality mode: absolute, or relative to the program folder.
+    std::string realityTune = "musica/realidade.mid";
 };
 
 // Owns the twenty-one windows of the game for the whole run and lets them reach each other. They are

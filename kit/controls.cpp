@@ -145,13 +145,14 @@ void RadioGroup::choose(int index) {
 }
 
 void ListControl::setItems(std::vector<std::string> items) {
-    if (isSorted) std::sort(items.begin(), items.end());
+    if (isSorted) std::stable_sort(items.begin(), items.end(), alphabeticallyBefore);
     selected = -1;
     update(entries, std::move(items));
 }
 
 int ListControl::addItem(std::string_view item) {
-    auto at = isSorted ? std::upper_bound(entries.begin(), entries.end(), item) : entries.end();
+    auto at = isSorted ? std::upper_bound(entries.begin(), entries.end(), item, alphabeticallyBefore)
+                       : entries.end();
     at = entries.emplace(at, item);
     const int index = static_cast<int>(at - entries.begin());
     if (selected >= index) ++selected;
@@ -187,20 +188,26 @@ void ListControl::setItemIndex(int index) {
 
 void ListControl::setSorted(bool sorted) {
     isSorted = sorted;
-    if (sorted && !std::is_sorted(entries.begin(), entries.end())) setItems(entries);
+    if (sorted && !std::is_sorted(entries.begin(), entries.end(), alphabeticallyBefore)) setItems(entries);
 }
 
 void ListControl::select(int index) {
     if (!enabled() || index < 0 || index >= count()) return;
     setItemIndex(index);
-    if (isEditable) editText.store(item(index));
+    if (isEditable) takeText(item(index));
     if (onSelect) onSelect();
 }
 
 bool ListControl::type(std::string_view text) {
     if (!enabled() || !isEditable || !storable(text)) return false;
-    editText.store(text);
+    takeText(text);
     return true;
+}
+
+void ListControl::takeText(std::string_view text) {
+    if (editText.text() == text) return;
+    editText.store(text);
+    if (onChange) onChange();
 }
 
 void ListControl::doubleClick() {

@@ -253,7 +253,8 @@ class RadioGroup : public Control {
     int chosen;
 };
 
-// A list box or a drop-down list; an editable drop-down also has a text.
+// A list box or a drop-down list; an editable drop-down also has a text. A sorted list keeps its
+// items in alphabetical order without telling capitals from small letters.
 class ListControl : public Control {
   public:
     explicit ListControl(std::string name) : Control(std::move(name)) {}
@@ -282,12 +283,16 @@ class ListControl : public Control {
 
     Handler onSelect;
     Handler onDoubleClick;
+    // Runs when the player's pick or typing changes the text; never for the program's own stores.
+    Handler onChange;
     // The player's actions.
     void select(int index);
     bool type(std::string_view text);
     void doubleClick();
 
   private:
+    void takeText(std::string_view text);
+
     std::vector<std::string> entries;
     int selected = -1;
     bool isSorted = false;

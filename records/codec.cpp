@@ -96,6 +96,39 @@ std::string firstCharacters(std::string_view utf8, std::size_t count) {
     return std::string(utf8.substr(0, pos));
 }
 
+namespace {
+
+// The plain capital of each letter of the Latin-1 range from U+00C0 on; 0 where it is not a letter.
+constexpr char kPlainLetters[] = "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTSAAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTY";
+
+std::string plainCapitals(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, pos);
+        if (cp >= U'a' && cp <= U'z') {
+            out += static_cast<char>(cp - 0x20);
+        } else if (cp >= 0xC0 && cp <= 0xFF && kPlainLetters[cp - 0xC0] != '\0') {
+            out += kPlainLetters[cp - 0xC0];
+        } else {
+            appendUtf8(out, cp);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool alphabeticallyBefore(std::string_view left, std::string_view right) {
+    const std::string plainLeft = plainCapitals(left);
+    const std::string plainRight = plainCapitals(right);
+    if (plainLeft != plainRight) return plainLeft < plainRight;
+    const std::string upperLeft = upperCase(left);
+    const std::string upperRight = upperCase(right);
+    if (upperLeft != upperRight) return upperLeft < upperRight;
+    return left < right;
+}
+
 std::string upperCase(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

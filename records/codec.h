@@ -25,4 +25,8 @@ std::string firstCharacters(std::string_view utf8, std::size_t count);
 // Upper case for the letters of the code page's Latin range ("água" gives "ÁGUA").
 std::string upperCase(std::string_view utf8);
 
+// Alphabetical order as a reader expects it: capitals and small letters alike, accented letters beside
+// their plain ones ("Água" before "Chau"), and only then accents and case apart, so the order is total.
+bool alphabeticallyBefore(std::string_view left, std::string_view right);
+
 }  // namespace mrv

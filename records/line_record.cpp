@@ -76,6 +76,10 @@ void LineRecord::append(std::string_view text) {
     lines_.push_back(singleLine(text));
 }
 
+void LineRecord::removeLine(int n) {
+    if (n >= 0 && n < count()) lines_.erase(lines_.begin() + n);
+}
+
 void LineRecord::copyFrom(const LineRecord& other) {
     lines_ = other.lines_;
 }

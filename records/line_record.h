@@ -30,6 +30,8 @@ class LineRecord {
     void setNumber(int n, std::int32_t value);
 
     void append(std::string_view text);
+    // Removes a line, moving the later ones up; a line past the end is no line to remove.
+    void removeLine(int n);
     void copyFrom(const LineRecord& other);
     void clear();
 

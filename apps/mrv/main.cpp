@@ -1,3 +1,4 @@
+#include "game/activities/view/school_view.h"
 #include "game/game.h"
 #include "game/life/view/creation_view.h"
 #include "game/life/view/opening_view.h"
@@ -5,6 +6,7 @@
 #include "game/main/main_window.h"
 #include "game/main/view/main_window_view.h"
 #include "game/world/view/event_log_view.h"
+#include "game/world/view/music_view.h"
 #include "game/world/view/world_window_view.h"
 #include "settings.h"
 #include "ui/desktop.h"
@@ -27,9 +29,12 @@ int main(int argc, char* argv[]) {
     desktop.registerView("FichaForm", [] { return mrv::ui::makeSheetView(); });
     desktop.registerView("MundoForm", [] { return mrv::ui::makeWorldWindowView(); });
     desktop.registerView("regform", [] { return mrv::ui::makeEventLogView(); });
+    desktop.registerView("EscForm", [] { return mrv::ui::makeSchoolView(); });
+    desktop.registerView("MusiForm", [] { return mrv::ui::makeMusicView(); });
 
     mrv::Game game(desktop.ports(), desktop.scheduler, desktop.dispatcher,
-                   QApplication::applicationDirPath().toStdString() + "/", {mrv::settings::kHomePage});
+                   QApplication::applicationDirPath().toStdString() + "/",
+                   {mrv::settings::kHomePage, mrv::settings::kRealityTune});
     game.main().onProgramEnd = [] { QApplication::quit(); };
     game.start();
 

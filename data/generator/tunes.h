@@ -24,5 +24,6 @@ Song laboratoryTheme();
 Song combatTheme();
 Song magicTheme();
 Song draconteTheme();
+Song realityTheme();
 
 }  // namespace mrv::data

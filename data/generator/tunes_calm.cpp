@@ -17,6 +17,8 @@ constexpr int kMarimba = 12;
 constexpr int kPiano = 0;
 constexpr int kGlockenspiel = 9;
 constexpr int kDrums = 9;
+constexpr int kHalo = 94;
+constexpr int kCrystal = 98;
 
 }  // namespace
 
@@ -30,6 +32,7 @@ std::vector<Tune> gameTunes() {
         {"combate.mid", combatTheme()},
         {"magia.mid", magicTheme()},
         {"draconte.mid", draconteTheme()},
+        {"realidade.mid", realityTheme()},
     };
 }
 
@@ -149,6 +152,29 @@ Song schoolTheme() {
         composer.play(bells, answer, 74);
     }
     composer.repeatBar(drums, "76:q 77:q 76:q 77:q", 16, 60);
+    return composer.song();
+}
+
+// The waking from the game into the world outside: a slow, hovering air in E minor, a choir and a halo
+// pad rippling under crystal bells that never quite settle.
+Song realityTheme() {
+    Composer composer(60, 4);
+    const int bells = composer.addPart(0, kCrystal, 95, 64);
+    const int choir = composer.addPart(1, kChoir, 80, 40);
+    const int halo = composer.addPart(2, kHalo, 75, 88);
+    const int bass = composer.addPart(3, kStrings, 85, 64);
+    const std::vector<Chord> chords{
+        {"e2", {"e4", "g4", "b4"}, 4},   {"c2", {"e4", "g4", "c5"}, 4},   {"a1", {"e4", "a4", "c5"}, 4},
+        {"b1", {"d#4", "f#4", "b4"}, 4}, {"e2", {"e4", "g4", "b4"}, 4},   {"g2", {"d4", "g4", "b4"}, 4},
+        {"c2", {"e4", "g4", "c5"}, 4},   {"b1", {"d#4", "f#4", "a4"}, 4},
+    };
+    composer.play(bells,
+                  "b5:h e6:q d#6:q | c6:h. g5:q | a5:q c6:q e6:q a5:q | b5:w |"
+                  "g5:q b5:q e6:h | d6:q b5:q g5:h | e6:q. d6:e c6:q g5:q | f#5:h b5:h",
+                  84);
+    composer.sustain(choir, chords, 60);
+    composer.arpeggiate(halo, chords, 50);
+    for (const Chord& chord : chords) composer.play(bass, chord.root + ":w", 70);
     return composer.song();
 }
 

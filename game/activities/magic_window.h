@@ -1,15 +1,32 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "kit/controls.h"
+#include "records/line_record.h"
+
+#include <string>
 
 namespace mrv {
 
-// The magic window. For now it takes part in start-up and in the theme; its own rules come with its work.
+// The magic window. For now it takes part in start-up and in the theme and keeps the world's spell
+// book, which the main window saves with every close; casting comes with its work.
 class MagicWindow : public GameWindow {
   public:
+    static constexpr const char* kBookFile = "texto\\magia.mg3";
+
     explicit MagicWindow(Game& game);
 
     void FormCreate() override;
+    // The whole book as one text, each line ended.
+    std::string bookText() const;
+    void saveBook();
+
+    PictureBox Image1{"Image1"};
+    LineRecord magimemo;
+
+  private:
+    // A book on disk that was never read in (it failed, or start-up stopped before it) is never saved over.
+    bool bookRead = false;
 };
 
 }  // namespace mrv

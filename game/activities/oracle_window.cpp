@@ -5,11 +5,19 @@
 
 namespace mrv {
 
-OracleWindow::OracleWindow(Game& game) : GameWindow(game, "TaroForm", "Oráculo") {}
+OracleWindow::OracleWindow(Game& game)
+    : GameWindow(game, "TaroForm", "Oráculo"), offtimer(game.scheduler(), 5000, false) {
+    offtimer.setHandler([this] { offtimerTimer(); });
+}
 
 void OracleWindow::FormCreate() {
     game.main().flag("taro").store("s");
     ApplyTheme();
+}
+
+void OracleWindow::offtimerTimer() {
+    offtimer.stop();
+    game.main().close();
 }
 
 }  // namespace mrv

@@ -1,15 +1,164 @@
 #include "game/activities/school_window.h"
 
 #include "game/game.h"
+#include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "game/world/music_window.h"
+#include "records/creature_record.h"
+#include "records/markers.h"
+#include "records/numbers.h"
+#include "records/password.h"
+
+#include <utility>
 
 namespace mrv {
+namespace {
 
-SchoolWindow::SchoolWindow(Game& game) : GameWindow(game, "EscForm", "Escola") {}
+namespace c = creature;
+
+constexpr const char* kCannotMemorise = " não consegue mais memorizar!";
+constexpr const char* kWrongPassword = "Senha incorreta!";
+constexpr const char* kPasswordChanged = "Senha atualizada!";
+
+template <std::size_t... Index>
+std::array<Button, sizeof...(Index)> makeLetterButtons(std::index_sequence<Index...>) {
+    return {Button(SchoolWindow::kLetters[Index].button, SchoolWindow::kLetters[Index].caption)...};
+}
+
+}  // namespace
+
+SchoolWindow::SchoolWindow(Game& game)
+    : GameWindow(game, "EscForm", "Escola"),
+      letterButtons(makeLetterButtons(std::make_index_sequence<kLetters.size()>())) {
+    wireControls();
+}
+
+void SchoolWindow::wireControls() {
+    for (Control* control : std::initializer_list<Control*>{
+             &Panel1, &lista, &novo,    &add,    &remove, &ok,  &Panel2,  &a1,       &a2,       &a3,
+             &d1,     &d2,    &d3,      &e1,     &e2,     &e3,  &Button2, &Button3,  &Button4,  &panel3,
+             &sa,     &ns,    &Button1, &painel, &seq,    &num, &bar,     &Button20, &Button22, &Button21}) {
+        adopt(*control);
+    }
+    Panel1.setCaption("Lista de Falas");
+    panel3.setCaption("Mudar a Senha");
+    lista.setSorted(true);
+    for (Edit* readOnly : {&e1, &e2, &e3, &seq, &num}) readOnly->setReadOnly(true);
+    sa.setMasked(true);
+    ns.setMasked(true);
+    bar.setLargeChange(10);
+    painel.hide();
+
+    const std::pair<Edit*, int> fields[] = {
+        {&d1, c::kTriggerWords},      {&a1, c::kTaughtPhrases},         {&d2, c::kTriggerWords + 2},
+        {&a2, c::kTaughtPhrases + 2}, {&d3, c::kTriggerWords + 4},      {&a3, c::kTaughtPhrases + 4},
+        {&e1, c::kMovementSequences}, {&e2, c::kMovementSequences + 1}, {&e3, c::kMovementSequences + 2},
+    };
+    for (const auto& [field, line] : fields) keepInLine(*field, line);
+
+    add.onClick = [this] { addClick(); };
+    remove.onClick = [this] { removeClick(); };
+    ok.onClick = [this] { okClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+    for (Button* change : {&Button2, &Button3, &Button4}) change->onClick = [this] { changeSchemeClick(); };
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        adopt(letterButtons[i]);
+        letterButtons[i].onClick = [this, letter = kLetters[i].letter] { letterClick(letter); };
+    }
+    Button20.onClick = [this] { storeSequenceClick(e1); };
+    Button22.onClick = [this] { storeSequenceClick(e2); };
+    Button21.onClick = [this] { storeSequenceClick(e3); };
+    bar.onChange = [this] { barChange(); };
+    onClose = [this] { FormClose(); };
+}
+
+void SchoolWindow::keepInLine(Edit& field, int line) {
+    field.text().setOnChange([this, &field, line] { game.novo().CharMemo.setLine(line, field.value()); });
+}
 
 void SchoolWindow::FormCreate() {
-    game.main().flag("esc").store("s");
+    game.main().flag("esc").store(marker::kYes);
     ApplyTheme();
+}
+
+void SchoolWindow::ApplyTheme() {
+    MainWindow& main = game.main();
+    GameWindow::ApplyTheme();
+    if (const auto& panel = main.baipanel.color()) {
+        for (Panel* group : {&Panel1, &Panel2, &panel3, &painel}) group->setColor(*panel);
+    }
+    if (const auto& field = main.falacombo.color()) {
+        for (Control* control : std::initializer_list<Control*>{&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2,
+                                                                &e3, &sa, &ns, &seq, &num, &lista}) {
+            control->setColor(*field);
+        }
+    }
+}
+
+void SchoolWindow::FormClose() {
+    game.main().backpanel.hide();
+    game.musi().returnToMainTheme();
+}
+
+void SchoolWindow::Prepare() {
+    const LineRecord& creature = game.novo().CharMemo;
+    painel.hide();
+    e1.store(creature.line(c::kMovementSequences));
+    e2.store(creature.line(c::kMovementSequences + 1));
+    e3.store(creature.line(c::kMovementSequences + 2));
+    int line = c::kTriggerWords;
+    for (Edit* field : {&d1, &a1, &d2, &a2, &d3, &a3}) field->store(creature.line(line++));
+    lista.setItems(game.main().falacombo.items());
+    sa.store("");
+    ns.store("");
+}
+
+void SchoolWindow::addClick() {
+    lista.addItem(novo.value());
+    novo.store("");
+}
+
+void SchoolWindow::removeClick() {
+    lista.removeItem(lista.itemIndex());
+}
+
+void SchoolWindow::okClick() {
+    game.main().falacombo.setItems(lista.items());
+}
+
+void SchoolWindow::Button1Click() {
+    LineRecord& creature = game.novo().CharMemo;
+    if (!verifyPassword(creature, sa.value())) {
+        game.ports().dialogs.warning(kWrongPassword);
+        return;
+    }
+    setPassword(creature, ns.value());
+    game.ports().dialogs.information(kPasswordChanged);
+}
+
+void SchoolWindow::changeSchemeClick() {
+    seq.store("");
+    num.store("0");
+    painel.show();
+}
+
+void SchoolWindow::letterClick(char letter) {
+    CreationWindow& creation = game.novo();
+    const std::int32_t learnt = num.text().number();
+    if (learnt < creation.conf.number()) {
+        seq.store(seq.value() + letter);
+        num.text().storeNumber(mrv::add(learnt, 1));
+    } else {
+        game.ports().dialogs.information(creation.CharMemo.line(c::kName) + kCannotMemorise);
+    }
+}
+
+void SchoolWindow::storeSequenceClick(Edit& scheme) {
+    scheme.store(seq.value() + kEndLetter);
+}
+
+void SchoolWindow::barChange() {
+    game.main().seqtimer.setInterval(divide(kSpeedDividend, bar.position()));
 }
 
 }  // namespace mrv

@@ -1,15 +1,109 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "kit/controls.h"
+
+#include <array>
+#include <string_view>
 
 namespace mrv {
 
-// The school. For now it takes part in start-up and in the theme; its own rules come with its work.
+// The school: the player edits the game's list of ready phrases, teaches the open creature three
+// phrases and three movement schemes (a trigger word and a sequence of letters the main window plays),
+// and changes its password. Everything but the phrase list goes straight into the open creature's
+// record, which reaches the disk when the creature is closed.
 class SchoolWindow : public GameWindow {
   public:
+    // One letter of a movement sequence and the button that teaches it.
+    struct Letter {
+        char letter;
+        const char* button;
+        const char* caption;
+    };
+    static constexpr std::array<Letter, 14> kLetters = {{
+        {'a', "Button5", "Normal (a)"},
+        {'b', "Button17", "Piscar (b)"},
+        {'c', "Button6", "Feliz (c)"},
+        {'d', "Button7", "Triste (d)"},
+        {'e', "Button10", "Centro (e)"},
+        {'f', "Button16", "Cima (f)"},
+        {'g', "Button9", "Baixo (g)"},
+        {'h', "Button12", "Direita (h)"},
+        {'i', "Button8", "Esquerda (i)"},
+        {'j', "Button15", "Primeira Frase (j)"},
+        {'l', "Button18", "Segunda Frase (l)"},
+        {'m', "Button13", "Terceira Frase (m)"},
+        {'n', "Button14", "Calar (n)"},
+        {'x', "Button11", "Fim (x)"},
+    }};
+    static constexpr char kEndLetter = 'x';
+    // The speed bar's position gives the sequence timer's interval: this many ms divided by it.
+    static constexpr int kSpeedDividend = 5000;
+
     explicit SchoolWindow(Game& game);
 
     void FormCreate() override;
+    void ApplyTheme() override;
+    void FormClose();
+
+    // Before the main window shows the school: the open creature's lines in the fields, a fresh copy of
+    // the phrase list, the sequence editor hidden and the password fields empty.
+    void Prepare();
+
+    void addClick();
+    void removeClick();
+    void okClick();
+    void Button1Click();
+    // "MUDAR" on any of the three schemes: an empty sequence in the editor.
+    void changeSchemeClick();
+    void letterClick(char letter);
+    // "Primeiro", "Segundo" and "Terceiro": the editor's sequence, ended, into scheme 1, 2 or 3.
+    void storeSequenceClick(Edit& scheme);
+    void barChange();
+
+    // Group "Lista de Falas".
+    Panel Panel1{"Panel1"};
+    ListControl lista{"lista"};
+    Edit novo{"novo"};
+    Button add{"add", "Adicionar Frase"};
+    Button remove{"remove", "Remover"};
+    Button ok{"ok", "Atualizar"};
+
+    // Taught phrases and movement schemes.
+    Panel Panel2{"Panel2"};
+    Edit a1{"a1"};
+    Edit a2{"a2"};
+    Edit a3{"a3"};
+    Edit d1{"d1"};
+    Edit d2{"d2"};
+    Edit d3{"d3"};
+    Edit e1{"e1"};
+    Edit e2{"e2"};
+    Edit e3{"e3"};
+    Button Button2{"Button2", "MUDAR"};
+    Button Button3{"Button3", "MUDAR"};
+    Button Button4{"Button4", "MUDAR"};
+
+    // Group "Mudar a Senha".
+    Panel panel3{"panel3"};
+    Edit sa{"sa"};
+    Edit ns{"ns"};
+    Button Button1{"Button1", "Atualizar"};
+
+    // The sequence editor, over the phrase list when shown.
+    Panel painel{"painel"};
+    Edit seq{"seq"};
+    Edit num{"num", "0"};
+    std::array<Button, 14> letterButtons;
+    ScrollBar bar{"bar", 1, 100, 50};
+    Button Button20{"Button20", "Primeiro"};
+    Button Button22{"Button22", "Segundo"};
+    Button Button21{"Button21", "Terceiro"};
+
+  private:
+    void wireControls();
+    // Each field writes its whole text into its creature line at every change.
+    void keepInLine(Edit& field, int line);
 };
 
 }  // namespace mrv

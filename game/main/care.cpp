@@ -62,7 +62,7 @@ void MainWindow::falatimerTimer() {
 
 void MainWindow::but2Click() {
     CreationWindow& creation = game.novo();
-    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    stopMovements();
     falatimer.stop();
     showMood(c::kCurrentHappyPicture);
     creation.humor.storeNumber(add(creation.humor.number(), 1));
@@ -73,7 +73,7 @@ void MainWindow::but2Click() {
 
 void MainWindow::but3Click() {
     CreationWindow& creation = game.novo();
-    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    stopMovements();
     showMood(c::kCurrentSadPicture);
     falatimer.stop();
     creation.humor.storeNumber(subtract(creation.humor.number(), 1));

@@ -1,11 +1,14 @@
 #include "game/main/main_window.h"
 
 #include "game/activities/circle_window.h"
+#include "game/activities/magic_window.h"
+#include "game/activities/school_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/life/opening_window.h"
 #include "game/life/sheet_window.h"
 #include "game/world/event_log_window.h"
+#include "game/world/music_window.h"
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
 #include "records/creature_record.h"
@@ -63,7 +66,8 @@ MainWindow::MainWindow(Game& game)
       bt1(game.scheduler(), 3000, false),
       bt2(game.scheduler(), 500, false),
       falatimer(game.scheduler(), 3000, false),
-      Eitimer(game.scheduler(), 10000, false) {
+      Eitimer(game.scheduler(), 10000, false),
+      seqtimer(game.scheduler(), 1000, false) {
     for (const char* name : kWindowFlags) windowFlags.try_emplace(name, marker::kNo);
     wireControls();
     wireCells();
@@ -75,7 +79,8 @@ void MainWindow::wireControls() {
              &elecap,     &cheiapic,  &shape,  &shapin,   &sazonpic, &ampic,     &enfeite, &hbar,
              &cbar,       &pbar,      &hcp1,   &hcp2,     &baipanel, &falacombo, &Falar,   &Falacaption,
              &dirpanel,   &backpanel, &Novo1,  &Abrir1,   &Fechar1,  &Sair1,     &Mundo1,  &LivrodasSombras1,
-             &Musica1,    &Registro1, &Lento1, &Normal1,  &Rapido1,  &Conteudo1, &OnLine1, &Sobre1}) {
+             &Musica1,    &Registro1, &Lento1, &Normal1,  &Rapido1,  &Conteudo1, &OnLine1, &Sobre1,
+             &Morvelo1,   &Janelas1,  &Tempo1, &Ajuda1}) {
         adopt(*control);
     }
     for (PictureBox& border : borders) adopt(border);
@@ -140,6 +145,14 @@ void MainWindow::wireControls() {
     Mundo1.onClick = [this] { butClick(1); };
     LivrodasSombras1.onClick = [this] { butClick(11); };
     Registro1.onClick = [this] { butClick(16); };
+    Musica1.onClick = [this] {
+        game.musi().ApplyTheme();
+        game.musi().show();
+    };
+    bonlua.onClick = [this] { bonluaClick(); };
+    bonsazon.onClick = [this] { bonsazonClick(); };
+    bonel.onClick = [this] { bonelClick(); };
+    Falar.onClick = [this] { FalarClick(); };
     for (MenuItem* speed : {&Lento1, &Normal1, &Rapido1})
         speed->onClick = [this, speed] { chooseSpeed(*speed); };
     enfeite.onClick = [this] { enfeiteClick(); };
@@ -165,6 +178,9 @@ void MainWindow::wireCells() {
     bt2.setHandler([this] { bt2Timer(); });
     falatimer.setHandler([this] { falatimerTimer(); });
     Eitimer.setHandler([this] { EitimerTimer(); });
+    seqtimer.setHandler([this] { seqtimerTimer(); });
+    falas.setOnChange([this] { falasChange(); });
+    falacombo.onChange = [this] { falacomboChange(); };
 }
 
 void MainWindow::FormCreate() {
@@ -216,6 +232,7 @@ void MainWindow::FormCreate() {
 
 void MainWindow::FormClose() {
     CloseCreature();
+    if (onProgramEnd) onProgramEnd();
 }
 
 void MainWindow::EnableCareButtons() {
@@ -252,10 +269,12 @@ void MainWindow::CloseCreature() {
         game.mundo().repre.setCaption(numberText(score));
     }
 
-    ampic.moveTo(kPictureRestLeft, kPictureRestTop);
+    game.musi().SaveMusicSettings();
+    stopMovements();
     showMessage(kWelcome);
 
     game.reg().save();
+    game.magi().saveBook();
     game.mundo().close();
     enfeite.hide();
     game.circ().roda.store("0");
@@ -352,6 +371,14 @@ void MainWindow::butClick(int number) {
         case 4:
             game.ficha().Open();
             break;
+        case 6: {
+            SchoolWindow& school = game.esc();
+            school.Prepare();
+            school.show();
+            backpanel.show();
+            game.musi().playTheme(game.musi().escola.value());
+            break;
+        }
         case 11:
             game.lds().show();
             break;

@@ -87,6 +87,26 @@ class MainWindow : public GameWindow {
     void showMood(int pictureLine);
     void chooseSpeed(MenuItem& item);
 
+    // Talking to the creature (conversation.cpp).
+    void falacomboChange();
+    void falasChange();
+    void FalarClick();
+    // The hidden mode started by one exact phrase: it ends the program.
+    void enterRealityMode();
+
+    // The movement player: the school's sequences, one letter a tick (movements.cpp).
+    // Starts the sequence of every scheme whose trigger word the spoken text holds; the last one plays.
+    void startMatchingSequences(std::string_view spoken);
+    void seqtimerTimer();
+    void playLetter(char letter);
+    // Stops the player and puts the creature back in its place.
+    void stopMovements();
+
+    // The blessings of the creature's moon, season and element (bonuses.cpp).
+    void bonluaClick();
+    void bonsazonClick();
+    void bonelClick();
+
     // Cells.
     ValueCell dir{"dir"};
     LineRecord info{std::vector<std::string>{"", ""}};
@@ -139,6 +159,10 @@ class MainWindow : public GameWindow {
     PictureBox backpanel{"backpanel"};
 
     // Menus.
+    MenuItem Morvelo1{"Morvelo1", "&Morvelo"};
+    MenuItem Janelas1{"Janelas1", "&Janelas"};
+    MenuItem Tempo1{"Tempo1", "&Tempo"};
+    MenuItem Ajuda1{"Ajuda1", "A&juda"};
     MenuItem Novo1{"Novo1", "&Novo...", "Ctrl+N"};
     MenuItem Abrir1{"Abrir1", "A&brir...", "Ctrl+A"};
     MenuItem Fechar1{"Fechar1", "&Fechar", "Ctrl+F"};
@@ -164,6 +188,9 @@ class MainWindow : public GameWindow {
     Timer bt2;
     Timer falatimer;
     Timer Eitimer;
+    // The movement player and the letter it plays next.
+    Timer seqtimer;
+    int seqPosition = 0;
 
     Button& but(int number) { return buttons[static_cast<std::size_t>(number - 1)]; }
     PictureBox& b(int number) { return borders[static_cast<std::size_t>(number - 1)]; }

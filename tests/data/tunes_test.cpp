@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kTunes[] = {"tema.mid",        "circulo.mid", "encontro.mid", "escola.mid",
-                              "laboratorio.mid", "combate.mid", "magia.mid",    "draconte.mid"};
+const char* const kTunes[] = {"tema.mid",    "circulo.mid", "encontro.mid", "escola.mid",   "laboratorio.mid",
+                              "combate.mid", "magia.mid",   "draconte.mid", "realidade.mid"};
 
 std::string tunePath(const std::string& name) {
     return std::string(MRV_DATA_FOLDER) + "/musica/" + name;

@@ -42,12 +42,22 @@ void GameFixture::writeWorld() {
     LineRecord(worldLines).save(folder.path("texto/info.dat"));
 }
 
-void GameFixture::start(bool writeFiles) {
-    if (writeFiles) {
-        writeWorld();
-        folder.write("texto/falas.dat", "Oi\r\nTchau!\r\nComo vai?\r\n");
-        folder.write("texto/reg.dat", "Registro de Teste\r\n");
+void GameFixture::writeDataFiles(std::string_view leaveOut) {
+    writeWorld();
+    const std::pair<const char*, std::vector<std::string>> files[] = {
+        {"texto/falas.dat", {"Oi", "Tchau!", "Como vai?"}},
+        {"texto/reg.dat", {"Registro de Teste"}},
+        {"texto/musica.dat", musicLines},
+        {"texto/magia.mg3",
+         {"Feitiço", "Luz", "prim", "1", "0", "Nil", "Brilha.", "Nil", "Conf", "1", "Fim"}},
+    };
+    for (const auto& [name, lines] : files) {
+        if (name != leaveOut) LineRecord(lines).save(folder.path(name));
     }
+}
+
+void GameFixture::start(bool writeFiles) {
+    if (writeFiles) writeDataFiles();
     game = std::make_unique<Game>(fakes.ports(), scheduler, dispatcher, dir(),
                                   GameSettings{"www.morvelo.example"});
     game->start();

@@ -29,6 +29,8 @@ class GameFixture {
         worldLines[static_cast<std::size_t>(line)] = text;
     }
     void writeWorld();
+    // The world, phrase list, chronicle, music settings and spell book, but for the file `leaveOut`.
+    void writeDataFiles(std::string_view leaveOut = {});
     // Writes the data files (unless `writeFiles` is false) and starts the game.
     void start(bool writeFiles = true);
 
@@ -47,6 +49,9 @@ class GameFixture {
     Dispatcher dispatcher{fakes.dialogs, scheduler};
     std::unique_ptr<Game> game;
     std::vector<std::string> worldLines;
+    // The music settings: on, with a main theme only.
+    std::vector<std::string> musicLines{"ON",       "musica\\tema.mid", "(nenhum)", "(nenhum)",
+                                        "(nenhum)", "(nenhum)",         "(nenhum)", "(nenhum)"};
 
   private:
     std::filesystem::path previousFolder;

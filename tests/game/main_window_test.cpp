@@ -190,8 +190,11 @@ TEST_F(MainWindowTest, MenusReachTheirActions) {
     EXPECT_FALSE(game->mundo().Button2.enabled());
     main().Registro1.click();
     EXPECT_TRUE(game->reg().showing());
+    bool ended = false;
+    main().onProgramEnd = [&ended] { ended = true; };
     main().Sair1.click();
     EXPECT_FALSE(main().showing());
+    EXPECT_TRUE(ended);
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }
 

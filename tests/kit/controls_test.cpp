@@ -80,20 +80,37 @@ TEST(Controls, CheckBoxesRunTheirClickHandlerWheneverTheyChange) {
     EXPECT_TRUE(cd.checked());
 }
 
-TEST(Controls, SortedListsKeepOrderAndSelection) {
+TEST(Controls, SortedListsKeepOrderAndSelectionWhateverTheCase) {
     ListControl list("falacombo");
     list.setSorted(true);
     list.setEditable(true);
-    list.setItems({"oi", "Chau", "como vai"});
-    EXPECT_EQ(list.items(), (std::vector<std::string>{"Chau", "como vai", "oi"}));
-    list.select(1);
+    list.setItems({"oi", "Chau", "como vai", "Água"});
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"Água", "Chau", "como vai", "oi"}));
+    list.select(2);
     EXPECT_EQ(list.addItem("bom dia"), 1);
-    EXPECT_EQ(list.itemIndex(), 2);
+    EXPECT_EQ(list.itemIndex(), 3);
     EXPECT_EQ(list.text().text(), "como vai");
-    list.removeItem(2);
+    list.removeItem(3);
     EXPECT_EQ(list.itemIndex(), -1);
     EXPECT_EQ(list.item(9), "");
-    EXPECT_EQ(list.indexOf("oi"), 2);
+    EXPECT_EQ(list.indexOf("oi"), 3);
+}
+
+TEST(Controls, AListsChangeHandlerAnswersThePlayerOnly) {
+    ListControl list("falacombo");
+    list.setEditable(true);
+    list.setItems({"Oi", "Tchau"});
+    int changes = 0;
+    list.onChange = [&changes] { ++changes; };
+
+    list.type("O");
+    list.type("Oi");
+    list.select(0);
+    list.text().store("");
+    list.select(1);
+
+    // Picking the item already typed changes nothing; the program's emptying is not the player's.
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(Controls, ScrollBarsClampAndReportEveryMove) {

@@ -47,6 +47,18 @@ TEST(Characters, UpperCaseAndFirstLettersWorkOnCharacters) {
     EXPECT_EQ(characterCount("Verão"), 5u);
 }
 
+TEST(Characters, AlphabeticalOrderIgnoresCaseAndAccentsBeforeItMinds) {
+    const std::pair<const char*, const char*> ordered[] = {
+        {"Água", "Chau"},  {"abacate", "Abelha"}, {"Olá", "olhe"}, {"Ótimo", "ovo"},
+        {"Ação", "acção"}, {"AB", "ab"},          {"é", "f"},      {"Zé", "zebra"},
+    };
+    for (const auto& [first, second] : ordered) {
+        EXPECT_TRUE(alphabeticallyBefore(first, second)) << first << " < " << second;
+        EXPECT_FALSE(alphabeticallyBefore(second, first)) << second << " > " << first;
+    }
+    EXPECT_FALSE(alphabeticallyBefore("Oi", "Oi"));
+}
+
 struct ParseCase {
     const char* text;
     std::optional<std::int32_t> value;

@@ -29,17 +29,18 @@ W* place(W* widget, const QString& name, int left, int top, int width, int heigh
 
 void addMenus(QMainWindow& window) {
     struct Menu {
-        const char* title;
+        const char* name;
         std::initializer_list<const char*> items;
     };
     const Menu menus[] = {
-        {"&Morvelo", {"Novo1", "Abrir1", "Fechar1", "-", "Sair1"}},
-        {"&Janelas", {"Mundo1", "LivrodasSombras1", "Musica1", "Registro1"}},
-        {"&Tempo", {"Lento1", "Normal1", "Rapido1"}},
-        {"A&juda", {"Conteudo1", "OnLine1", "-", "Sobre1"}},
+        {"Morvelo1", {"Novo1", "Abrir1", "Fechar1", "-", "Sair1"}},
+        {"Janelas1", {"Mundo1", "LivrodasSombras1", "Musica1", "Registro1"}},
+        {"Tempo1", {"Lento1", "Normal1", "Rapido1"}},
+        {"Ajuda1", {"Conteudo1", "OnLine1", "-", "Sobre1"}},
     };
     for (const Menu& menu : menus) {
-        QMenu* shown = window.menuBar()->addMenu(QString::fromUtf8(menu.title));
+        QMenu* shown = window.menuBar()->addMenu(QString());
+        shown->setObjectName(QString::fromLatin1(menu.name));
         for (const char* item : menu.items) {
             if (QString::fromLatin1(item) == "-") {
                 shown->addSeparator();

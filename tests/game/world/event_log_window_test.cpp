@@ -54,10 +54,7 @@ class EventLogWindowTest : public ::testing::Test, protected testing::GameFixtur
     }
 
   private:
-    void writeFilesButChronicle() {
-        writeWorld();
-        folder.write("texto/falas.dat", "Oi\r\n");
-    }
+    void writeFilesButChronicle() { writeDataFiles("texto/reg.dat"); }
 };
 
 TEST_F(EventLogWindowTest, StartsWithTheSavedEntriesAndEveryCategoryTicked) {

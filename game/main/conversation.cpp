@@ -1,0 +1,176 @@
+// Talking to the open creature: the player's phrase, the creature's answer pieced together from its own
+// record, the face the player wears, and the one phrase that ends everything.
+#include "game/activities/magic_window.h"
+#include "game/activities/oracle_window.h"
+#include "game/game.h"
+#include "game/life/creation_window.h"
+#include "game/main/main_window.h"
+#include "game/world/music_window.h"
+#include "records/creature_record.h"
+#include "records/numbers.h"
+
+#include <initializer_list>
+
+namespace mrv {
+namespace {
+
+namespace c = creature;
+
+// Each sixth change of the phrase box trains intelligence once.
+constexpr std::int32_t kPhrasesPerLesson = 5;
+constexpr std::int32_t kConvincedAbove = 45;
+constexpr std::int32_t kDoubtfulBelow = 6;
+constexpr std::int32_t kConvictionGain = 3;
+constexpr const char* kRealityPhrase = "Lvn plvn p ";
+constexpr const char* kRealityMarker = "ERRO";
+constexpr const char* kGodsPicture = "img2\\deuses.bmp";
+
+// An empty text is found nowhere.
+bool holds(std::string_view text, std::string_view part) {
+    return !part.empty() && text.find(part) != std::string_view::npos;
+}
+
+bool holdsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (holds(text, part)) return true;
+    }
+    return false;
+}
+
+struct Emoticon {
+    const char* text;
+    char face;
+};
+// Tested in this order; the last one found wins.
+constexpr Emoticon kEmoticons[] = {{":)", 'f'}, {":|", 'n'}, {":(", 't'},
+                                   {";)", 'z'}, {":/", 's'}, {":\\", 's'}};
+
+}  // namespace
+
+void MainWindow::falacomboChange() {
+    falas.storeNumber(add(falas.number(), 1));
+    const std::string& text = falacombo.text().text();
+    char face = 0;
+    for (const Emoticon& emoticon : kEmoticons) {
+        if (holds(text, emoticon.text)) face = emoticon.face;
+    }
+    if (face != 0) selectFace(face);
+}
+
+void MainWindow::falasChange() {
+    if (falas.number() <= kPhrasesPerLesson) return;
+    ValueCell& lessons = game.novo().iint;
+    lessons.storeNumber(add(lessons.number(), 1));
+    falas.store("0");
+}
+
+void MainWindow::FalarClick() {
+    CreationWindow& creation = game.novo();
+    LineRecord& creature = creation.CharMemo;
+    const std::string spoken = falacombo.text().text();
+    const std::string& owner = creature.line(c::kCreator);
+    const auto answer = [this](std::string_view piece) {
+        Falacaption.setCaption(Falacaption.caption() + std::string(piece));
+    };
+
+    seqtimer.stop();
+    bt1.stop();
+    bt2.stop();
+    bt1.start();
+    Falacaption.setCaption("");
+    falatimer.stop();
+    falatimer.start();
+    showCreature(creature.line(c::kCurrentPicture));
+
+    if (holdsAny(spoken, {"Oi", "oi", "Olá", "olá"})) {
+        // A creature still waiting for its greeting is content with it and does not answer.
+        if (!Eitimer.enabled()) answer(creation.oinum.text() + owner + "! ");
+        Eitimer.stop();
+    }
+    if (holdsAny(spoken, {"vai você", "omo você está"})) answer(creation.estanum.text());
+    if (holds(spoken, "acha de mim")) answer(creation.achanum.text());
+    if (holdsAny(spoken, {"idade", "anos você tem"})) {
+        const std::int32_t years = divide(creation.idade.number(), c::kTicksPerYear);
+        answer(creature.line(c::kAgeAnswer) + numberText(years) + " anos. ");
+    }
+    if (holds(spoken, "você nasceu"))
+        answer(creature.line(c::kBirthAnswer) + creature.line(c::kBirthYear) + ". ");
+    if (holds(spoken, "pais")) answer(creature.line(c::kFather) + " e " + creature.line(c::kMother) + ". ");
+    if (holdsAny(spoken, {"sua raça", creature.line(c::kRace)})) answer(creation.racanum.text());
+    startMatchingSequences(spoken);
+    if (holds(spoken, "chau")) answer(creation.tchaunum.text() + owner + "! ");
+
+    const auto change = [](ValueCell& cell, std::int32_t by) { cell.storeNumber(add(cell.number(), by)); };
+    const char face = rosto.text().empty() ? 'n' : rosto.text().front();
+    switch (face) {
+        case 'f':
+        case 't': {
+            const bool glad = face == 'f';
+            const std::int32_t by = glad ? 1 : -1;
+            bt1.stop();
+            bt2.stop();
+            showCreature(creature.line(glad ? c::kCurrentHappyPicture : c::kCurrentSadPicture));
+            bt1.start();
+            change(creation.humor, by);
+            change(creation.donoconf, by);
+            creature.setNumber(c::kOwnerConfidence, add(creature.number(c::kOwnerConfidence), by));
+            answer(creature.line(glad ? c::kHappyPhrase : c::kSadPhrase));
+            break;
+        }
+        case 's':
+            bt1.stop();
+            bt2.stop();
+            showCreature(creature.line(c::kCurrentPicture));
+            bt1.start();
+            change(creation.conf, -1);
+            change(creation.donoconf, -1);
+            break;
+        case 'z':
+            bt1.stop();
+            bt2.stop();
+            if (!spoken.empty() && creation.conf.number() > kConvincedAbove) {
+                showCreature(creature.line(c::kCurrentHappyPicture));
+                change(creation.conf, 1);
+                change(creation.donoconf, kConvictionGain);
+            }
+            if (creation.conf.number() < kDoubtfulBelow) {
+                showCreature(creature.line(c::kCurrentSadPicture));
+                change(creation.conf, -1);
+                change(creation.donoconf, -kConvictionGain);
+            }
+            bt1.start();
+            break;
+        default:
+            break;
+    }
+
+    const bool realityBookOpen = !holds(game.magi().bookText(), kRealityMarker);
+    if (spoken == kRealityPhrase + owner && realityBookOpen) enterRealityMode();
+    falacombo.text().store("");
+}
+
+void MainWindow::enterRealityMode() {
+    const std::string owner = game.novo().CharMemo.line(c::kCreator);
+    game.magi().magimemo.append(kRealityMarker);
+
+    DisableCreatureButtons();
+    backpanel.show();
+    for (MenuItem* menu : {&Morvelo1, &Janelas1, &Tempo1, &Ajuda1}) menu->setEnabled(false);
+
+    const Picture creature = ampic.picture();
+    for (PictureBox* box : {&sazonpic, &b(1), &b(2), &b(3), &b(4), &b(5)}) {
+        box->setStretch(true);
+        box->setPicture(creature);
+    }
+    maximise();
+
+    game.musi().playFile(game.settings().realityTune);
+    loadPicture(ampic, kGodsPicture);
+    falatimer.stop();
+    Falacaption.setCaption("Bem vindo ao modo REALIDADE, " + owner +
+                           ". Por favor, toque a tela de seu computador.");
+    game.taro().offtimer.start();
+    bt1.stop();
+}
+
+}  // namespace mrv
