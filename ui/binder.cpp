@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,23 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
            tryBind<QTabWidget, PageControl>(widget, control, dispatcher);
 }
 
+// Enter in a one-line field presses the window's default button, as it does in a dialog; the views are
+// plain windows, which would otherwise leave the key unanswered.
+void pressDefaultOnEnter(QWidget* root, Window& window, Dispatcher& dispatcher) {
+    if (qobject_cast<QDialog*>(root)) return;
+    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
+        QObject::connect(field, &QLineEdit::returnPressed, field, [&window, &dispatcher] {
+            for (Control* control : window.controls()) {
+                auto* button = dynamic_cast<Button*>(control);
+                if (button && button->isDefault()) {
+                    dispatcher.run([button] { button->click(); });
+                    return;
+                }
+            }
+        });
+    }
+}
+
 QAction* actionNamed(QWidget* root, const QString& name) {
     if (auto* action = root->findChild<QAction*>(name)) return action;
     if (auto* menu = root->findChild<QMenu*>(name)) return menu->menuAction();
@@ -86,6 +104,7 @@ std::vector<std::string> bindByName(QWidget* root, Window& window, Dispatcher& d
     // Each bind raised its own widget; raising them again in order stacks them as the rules did.
     std::sort(raised.begin(), raised.end());
     for (const auto& entry : raised) entry.second->raise();
+    pressDefaultOnEnter(root, window, dispatcher);
     return unbound;
 }
 

@@ -15,6 +15,12 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
+// A new widget for the control called `name`.
+template <typename W>
+W* widgetFor(const char* name) {
+    return named(new W, QString::fromLatin1(name));
+}
+
 // A bold caption over a group of fields.
 QLabel* heading(const QString& text);
 

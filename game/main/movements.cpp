@@ -6,6 +6,8 @@
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 
+#include <utility>
+
 namespace mrv {
 namespace {
 
@@ -13,6 +15,21 @@ namespace c = creature;
 
 constexpr int kStep = 16;
 constexpr int kSchemes = 3;
+
+// The letters of a sequence: a face, a move away from the rest position, a taught phrase, silence.
+constexpr std::pair<char, int> kFaces[] = {{'a', c::kCurrentPicture},
+                                           {'b', c::kCurrentBlinkingPicture},
+                                           {'c', c::kCurrentHappyPicture},
+                                           {'d', c::kCurrentSadPicture}};
+struct Move {
+    char letter;
+    int right;
+    int down;
+};
+constexpr Move kMoves[] = {{'e', 0, 0}, {'f', 0, -kStep}, {'g', 0, kStep}, {'h', kStep, 0}, {'i', -kStep, 0}};
+constexpr std::pair<char, int> kPhrases[] = {
+    {'j', c::kTaughtPhrases}, {'l', c::kTaughtPhrases + 2}, {'m', c::kTaughtPhrases + 4}};
+constexpr char kSilence = 'n';
 
 }  // namespace
 
@@ -41,54 +58,21 @@ void MainWindow::seqtimerTimer() {
 
 void MainWindow::playLetter(char letter) {
     const LineRecord& creature = game.novo().CharMemo;
-    switch (letter) {
-        case 'a':
-            showCreature(creature.line(c::kCurrentPicture));
-            break;
-        case 'b':
-            showCreature(creature.line(c::kCurrentBlinkingPicture));
-            break;
-        case 'c':
-            showCreature(creature.line(c::kCurrentHappyPicture));
-            break;
-        case 'd':
-            showCreature(creature.line(c::kCurrentSadPicture));
-            break;
-        case 'e':
-            ampic.moveTo(kPictureRestLeft, kPictureRestTop);
-            break;
-        case 'f':
-            ampic.moveTo(kPictureRestLeft, kPictureRestTop - kStep);
-            break;
-        case 'g':
-            ampic.moveTo(kPictureRestLeft, kPictureRestTop + kStep);
-            break;
-        case 'h':
-            ampic.moveTo(kPictureRestLeft + kStep, kPictureRestTop);
-            break;
-        case 'i':
-            ampic.moveTo(kPictureRestLeft - kStep, kPictureRestTop);
-            break;
-        case 'j':
-            Falacaption.setCaption(creature.line(c::kTaughtPhrases));
-            break;
-        case 'l':
-            Falacaption.setCaption(creature.line(c::kTaughtPhrases + 2));
-            break;
-        case 'm':
-            Falacaption.setCaption(creature.line(c::kTaughtPhrases + 4));
-            break;
-        case 'n':
-            Falacaption.setCaption("");
-            break;
-        case SchoolWindow::kEndLetter:
-            stopMovements();
-            bt1.start();
-            Falacaption.setCaption("");
-            showCreature(creature.line(c::kCurrentPicture));
-            break;
-        default:
-            break;
+    for (const auto& [face, line] : kFaces) {
+        if (letter == face) showCreature(creature.line(line));
+    }
+    for (const Move& move : kMoves) {
+        if (letter == move.letter) ampic.moveTo(kPictureRestLeft + move.right, kPictureRestTop + move.down);
+    }
+    for (const auto& [phrase, line] : kPhrases) {
+        if (letter == phrase) Falacaption.setCaption(creature.line(line));
+    }
+    if (letter == kSilence) Falacaption.setCaption("");
+    if (letter == SchoolWindow::kEndLetter) {
+        stopMovements();
+        bt1.start();
+        Falacaption.setCaption("");
+        showCreature(creature.line(c::kCurrentPicture));
     }
 }
 

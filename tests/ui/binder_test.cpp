@@ -151,6 +151,21 @@ TEST_F(BinderTest, AClickRunsTheHandlerThroughTheDispatcher) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(BinderTest, EnterInAOneLineFieldPressesTheDefaultButton) {
+    QTest::keyClick(form.nome, Qt::Key_Return);
+    EXPECT_EQ(window.falas, 0) << "no default button yet";
+
+    window.falar.setDefault(true);
+    QTest::keyClick(form.nome, Qt::Key_Return);
+    EXPECT_EQ(window.falas, 1);
+    QTest::keyClick(form.diario, Qt::Key_Return);
+    EXPECT_EQ(window.falas, 1) << "a new line in the memo";
+
+    window.falar.setEnabled(false);
+    QTest::keyClick(form.nome, Qt::Key_Enter);
+    EXPECT_EQ(window.falas, 1);
+}
+
 TEST_F(BinderTest, AFailingHandlerShowsTheErrorAndTheProgramGoesOn) {
     window.falarFails = true;
     form.falar->click();

@@ -23,38 +23,27 @@ constexpr int kListSideWidth = 380;
 constexpr int kTriggerWidth = 110;
 
 // The rules give the panel its caption, which the group box shows as its title.
-QGroupBox* group(const char* name) {
-    return named(new QGroupBox, QString::fromLatin1(name));
-}
-
-QPushButton* button(const char* name) {
-    return named(new QPushButton, QString::fromLatin1(name));
-}
-
-QLineEdit* edit(const char* name) {
-    return named(new QLineEdit, QString::fromLatin1(name));
-}
 
 QLineEdit* narrowEdit(const char* name, const QString& widest) {
-    auto* field = edit(name);
+    auto* field = widgetFor<QLineEdit>(name);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(widest) + 16);
     return field;
 }
 
 QWidget* phraseList() {
-    auto* panel = group("Panel1");
+    auto* panel = widgetFor<QGroupBox>("Panel1");
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(named(new QListWidget, QStringLiteral("lista")), 1);
-    auto* phrase = edit("novo");
+    auto* phrase = widgetFor<QLineEdit>("novo");
     layout->addWidget(phrase);
     auto* buttons = new QHBoxLayout;
-    auto* add = button("add");
+    auto* add = widgetFor<QPushButton>("add");
     // Outside a dialog Qt gives Enter to no default button, so the field hands it over.
     QObject::connect(phrase, &QLineEdit::returnPressed, add, &QPushButton::click);
     buttons->addWidget(add);
-    buttons->addWidget(button("remove"));
+    buttons->addWidget(widgetFor<QPushButton>("remove"));
     buttons->addStretch();
-    buttons->addWidget(button("ok"));
+    buttons->addWidget(widgetFor<QPushButton>("ok"));
     layout->addLayout(buttons);
     return panel;
 }
@@ -70,7 +59,7 @@ QLayout* letterGrid() {
             ++column;
             row = 0;
         }
-        grid->addWidget(button(letter.button), row++, column);
+        grid->addWidget(widgetFor<QPushButton>(letter.button), row++, column);
     }
     return grid;
 }
@@ -83,7 +72,7 @@ QWidget* sequenceEditor() {
     panel->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(heading(QStringLiteral("Edição de Seqüência de Movimentos:")));
-    layout->addWidget(edit("seq"));
+    layout->addWidget(widgetFor<QLineEdit>("seq"));
     layout->addLayout(letterGrid());
     layout->addWidget(separator());
 
@@ -100,7 +89,8 @@ QWidget* sequenceEditor() {
     auto* store = new QHBoxLayout;
     store->addWidget(new QLabel(QStringLiteral("Guardar em:")));
     store->addStretch();
-    for (const char* name : {"Button20", "Button22", "Button21"}) store->addWidget(button(name));
+    for (const char* name : {"Button20", "Button22", "Button21"})
+        store->addWidget(widgetFor<QPushButton>(name));
     layout->addLayout(store);
     return panel;
 }
@@ -130,7 +120,7 @@ QWidget* lessons() {
     int number = 1;
     for (const char* name : {"a1", "a2", "a3"}) {
         phrases->addWidget(rowNumber(number), number - 1, 0);
-        phrases->addWidget(edit(name), number - 1, 1);
+        phrases->addWidget(widgetFor<QLineEdit>(name), number - 1, 1);
         ++number;
     }
     phrases->setColumnStretch(1, 1);
@@ -149,11 +139,11 @@ QWidget* lessons() {
     int row = 1;
     for (const auto& scheme : rows) {
         schemes->addWidget(rowNumber(row), row, 0);
-        auto* trigger = edit(scheme.trigger);
+        auto* trigger = widgetFor<QLineEdit>(scheme.trigger);
         trigger->setFixedWidth(kTriggerWidth);
         schemes->addWidget(trigger, row, 1);
-        schemes->addWidget(edit(scheme.sequence), row, 2);
-        schemes->addWidget(button(scheme.change), row, 3);
+        schemes->addWidget(widgetFor<QLineEdit>(scheme.sequence), row, 2);
+        schemes->addWidget(widgetFor<QPushButton>(scheme.change), row, 3);
         ++row;
     }
     schemes->setColumnStretch(2, 1);
@@ -163,15 +153,15 @@ QWidget* lessons() {
 }
 
 QWidget* passwordChange() {
-    auto* panel = group("panel3");
+    auto* panel = widgetFor<QGroupBox>("panel3");
     auto* layout = new QVBoxLayout(panel);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Senha Antiga:"), edit("sa"));
-    fields->addRow(QStringLiteral("Nova Senha:"), edit("ns"));
+    fields->addRow(QStringLiteral("Senha Antiga:"), widgetFor<QLineEdit>("sa"));
+    fields->addRow(QStringLiteral("Nova Senha:"), widgetFor<QLineEdit>("ns"));
     layout->addLayout(fields);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(button("Button1"));
+    buttons->addWidget(widgetFor<QPushButton>("Button1"));
     layout->addLayout(buttons);
     return panel;
 }

@@ -30,18 +30,6 @@ constexpr int kIconSize = 16;
 constexpr int kPlayerWidth = 310;
 constexpr int kThemeFieldWidth = 210;
 
-QPushButton* button(const char* name) {
-    return named(new QPushButton, QString::fromLatin1(name));
-}
-
-QToolButton* smallButton(const char* name) {
-    return named(new QToolButton, QString::fromLatin1(name));
-}
-
-QLineEdit* edit(const char* name) {
-    return named(new QLineEdit, QString::fromLatin1(name));
-}
-
 QWidget* placeThemes() {
     auto* area = named(new QFrame, QStringLiteral("area"));
     auto* layout = new QVBoxLayout(area);
@@ -61,10 +49,10 @@ QWidget* placeThemes() {
     int row = 0;
     for (const auto& place : places) {
         rows->addWidget(new QLabel(QString::fromUtf8(place.caption)), row, 0);
-        auto* field = edit(place.field);
+        auto* field = widgetFor<QLineEdit>(place.field);
         field->setMinimumWidth(kThemeFieldWidth);
         rows->addWidget(field, row, 1);
-        rows->addWidget(smallButton(place.none), row, 2);
+        rows->addWidget(widgetFor<QToolButton>(place.none), row, 2);
         ++row;
     }
     rows->setColumnStretch(1, 1);
@@ -73,7 +61,7 @@ QWidget* placeThemes() {
     auto* soundtrack = new QHBoxLayout;
     soundtrack->addWidget(named(new QCheckBox, QStringLiteral("onoff")));
     soundtrack->addStretch();
-    soundtrack->addWidget(button("restaurar"));
+    soundtrack->addWidget(widgetFor<QPushButton>("restaurar"));
     layout->addLayout(soundtrack);
     return area;
 }
@@ -89,7 +77,7 @@ QWidget* keyedThemes(const QString& title, const QString& prefix, const char* de
     grid->addWidget(named(new QPushButton, prefix + QStringLiteral("Abrir")), 0, 1);
     grid->addWidget(named(new QLineEdit, prefix), 1, 0);
     grid->addWidget(named(new QPushButton, prefix + QStringLiteral("Nenhum")), 1, 1);
-    grid->addWidget(button(define), 2, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(widgetFor<QPushButton>(define), 2, 0, 1, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     return box;
 }
@@ -109,7 +97,7 @@ QIcon ejectIcon() {
 }
 
 QToolButton* mediaButton(const char* name, const QIcon& icon) {
-    auto* media = smallButton(name);
+    auto* media = widgetFor<QToolButton>(name);
     media->setIcon(icon);
     media->setIconSize(QSize(kIconSize, kIconSize));
     media->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -153,11 +141,11 @@ QWidget* player() {
     held->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(held);
     // The current track is the rules' own; it is never shown.
-    layout->addWidget(edit("atual"));
+    layout->addWidget(widgetFor<QLineEdit>("atual"));
     layout->addLayout(mediaButtons());
 
     auto* file = new QHBoxLayout;
-    for (const char* name : {"ativar", "desativar", "arquivo"}) file->addWidget(button(name));
+    for (const char* name : {"ativar", "desativar", "arquivo"}) file->addWidget(widgetFor<QPushButton>(name));
     layout->addLayout(file);
 
     layout->addWidget(named(new QGroupBox, QStringLiteral("tipo")));
