@@ -69,9 +69,6 @@ void MainWindow::FalarClick() {
     LineRecord& creature = creation.CharMemo;
     const std::string spoken = falacombo.text().text();
     const std::string& owner = creature.line(c::kCreator);
-    const auto answer = [this](std::string_view piece) {
-        Falacaption.setCaption(Falacaption.caption() + std::string(piece));
-    };
 
     seqtimer.stop();
     bt1.stop();
@@ -84,22 +81,37 @@ void MainWindow::FalarClick() {
 
     if (holdsAny(spoken, {"Oi", "oi", "Olá", "olá"})) {
         // A creature still waiting for its greeting is content with it and does not answer.
-        if (!Eitimer.enabled()) answer(creation.oinum.text() + owner + "! ");
+        if (!Eitimer.enabled()) addToSpeech(creation.oinum.text() + owner + "! ");
         Eitimer.stop();
     }
-    if (holdsAny(spoken, {"vai você", "omo você está"})) answer(creation.estanum.text());
-    if (holds(spoken, "acha de mim")) answer(creation.achanum.text());
+    if (holdsAny(spoken, {"vai você", "omo você está"})) addToSpeech(creation.estanum.text());
+    if (holds(spoken, "acha de mim")) addToSpeech(creation.achanum.text());
     if (holdsAny(spoken, {"idade", "anos você tem"})) {
         const std::int32_t years = divide(creation.idade.number(), c::kTicksPerYear);
-        answer(creature.line(c::kAgeAnswer) + numberText(years) + " anos. ");
+        addToSpeech(creature.line(c::kAgeAnswer) + numberText(years) + " anos. ");
     }
     if (holds(spoken, "você nasceu"))
-        answer(creature.line(c::kBirthAnswer) + creature.line(c::kBirthYear) + ". ");
-    if (holds(spoken, "pais")) answer(creature.line(c::kFather) + " e " + creature.line(c::kMother) + ". ");
-    if (holdsAny(spoken, {"sua raça", creature.line(c::kRace)})) answer(creation.racanum.text());
+        addToSpeech(creature.line(c::kBirthAnswer) + creature.line(c::kBirthYear) + ". ");
+    if (holds(spoken, "pais"))
+        addToSpeech(creature.line(c::kFather) + " e " + creature.line(c::kMother) + ". ");
+    if (holdsAny(spoken, {"sua raça", creature.line(c::kRace)})) addToSpeech(creation.racanum.text());
     startMatchingSequences(spoken);
-    if (holds(spoken, "chau")) answer(creation.tchaunum.text() + owner + "! ");
+    if (holds(spoken, "chau")) addToSpeech(creation.tchaunum.text() + owner + "! ");
 
+    wearFace(spoken);
+
+    const bool realityBookOpen = !holds(game.magi().bookText(), kRealityMarker);
+    if (spoken == kRealityPhrase + owner && realityBookOpen) enterRealityMode();
+    falacombo.text().store("");
+}
+
+void MainWindow::addToSpeech(std::string_view piece) {
+    Falacaption.setCaption(Falacaption.caption() + std::string(piece));
+}
+
+void MainWindow::wearFace(std::string_view spoken) {
+    CreationWindow& creation = game.novo();
+    LineRecord& creature = creation.CharMemo;
     const auto change = [](ValueCell& cell, std::int32_t by) { cell.storeNumber(add(cell.number(), by)); };
     const char face = rosto.text().empty() ? 'n' : rosto.text().front();
     switch (face) {
@@ -114,7 +126,7 @@ void MainWindow::FalarClick() {
             change(creation.humor, by);
             change(creation.donoconf, by);
             creature.setNumber(c::kOwnerConfidence, add(creature.number(c::kOwnerConfidence), by));
-            answer(creature.line(glad ? c::kHappyPhrase : c::kSadPhrase));
+            addToSpeech(creature.line(glad ? c::kHappyPhrase : c::kSadPhrase));
             break;
         }
         case 's':
@@ -143,10 +155,6 @@ void MainWindow::FalarClick() {
         default:
             break;
     }
-
-    const bool realityBookOpen = !holds(game.magi().bookText(), kRealityMarker);
-    if (spoken == kRealityPhrase + owner && realityBookOpen) enterRealityMode();
-    falacombo.text().store("");
 }
 
 void MainWindow::enterRealityMode() {

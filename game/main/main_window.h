@@ -91,6 +91,10 @@ class MainWindow : public GameWindow {
     void falacomboChange();
     void falasChange();
     void FalarClick();
+    // The creature's answer is pieced together in the speech line, one piece after another.
+    void addToSpeech(std::string_view piece);
+    // What the face the player wears does to the creature after it has answered `spoken`.
+    void wearFace(std::string_view spoken);
     // The hidden mode started by one exact phrase: it ends the program.
     void enterRealityMode();
 
