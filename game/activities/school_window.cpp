@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "game/readable_text.h"
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
 #include "records/markers.h"
@@ -91,6 +92,7 @@ void SchoolWindow::ApplyTheme() {
         for (Control* control : std::initializer_list<Control*>{&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2,
                                                                 &e3, &sa, &ns, &seq, &num, &lista}) {
             control->setColor(*field);
+            control->setFontColor(readableTextOn(*field));
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
-#include "game/world/readable_text.h"
+#include "game/readable_text.h"
 #include "records/data_path.h"
 #include "records/markers.h"
 #include "records/numbers.h"

@@ -5,6 +5,7 @@
 #include "game/life/creation_window.h"
 #include "game/main/element_theme.h"
 #include "game/main/main_window.h"
+#include "game/readable_text.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
 #include "records/markers.h"
@@ -194,6 +195,7 @@ void MainWindow::applyElement(std::string_view element) {
     if (!theme) return;
     dirpanel.setColor(theme->panel);
     falacombo.setColor(theme->textField);
+    falacombo.setFontColor(readableTextOn(theme->textField));
     for (int piece = 1; piece <= 5; ++piece) {
         loadPicture(b(piece), "img2\\" + std::string(theme->picturePrefix) + std::to_string(piece) + ".bmp");
     }

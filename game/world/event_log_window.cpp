@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
-#include "game/world/readable_text.h"
+#include "game/readable_text.h"
 #include "records/data_path.h"
 #include "records/failure.h"
 #include "records/line_record.h"

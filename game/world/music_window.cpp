@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
-#include "game/world/readable_text.h"
+#include "game/readable_text.h"
 #include "records/data_path.h"
 #include "records/domain_file.h"
 #include "records/markers.h"
@@ -129,6 +129,7 @@ void MusicWindow::ApplyTheme() {
         for (Control* control : std::initializer_list<Control*>{&lista, &tema, &circulo, &enc, &escola, &lab,
                                                                 &combate, &magia, &raca.field, &domo.field}) {
             control->setColor(*field);
+            control->setFontColor(readableTextOn(*field));
         }
     }
     if (const auto& panel = main.baipanel.color()) {

@@ -4,7 +4,7 @@
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
-#include "game/world/readable_text.h"
+#include "game/readable_text.h"
 #include "records/codec.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"

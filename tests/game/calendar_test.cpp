@@ -1,6 +1,8 @@
 #include "game/activities/circle_window.h"
+#include "game/activities/school_window.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "game/world/music_window.h"
 #include "game/world/world_window.h"
 #include "tests/game/game_fixture.h"
 
@@ -135,6 +137,13 @@ TEST_F(CalendarTest, ANewRulingElementRecoloursTheCreatedWindows) {
     main().elem.store("Nada");
     EXPECT_EQ(main().dirpanel.color(), fireGold);
     EXPECT_EQ(main().elecap.caption(), "Nada");
+
+    // Darkness has black text fields: what is typed in them must show in white.
+    main().elem.store("Trevas");
+    const Color white{255, 255, 255};
+    EXPECT_EQ(main().falacombo.fontColor(), white);
+    EXPECT_EQ(game->esc().sa.fontColor(), white);
+    EXPECT_EQ(game->musi().tema.fontColor(), white);
 }
 
 TEST_F(CalendarTest, StartUpHandlersReachNoWindowNotYetCreated) {
