@@ -35,7 +35,9 @@ int main(int argc, char* argv[]) {
     mrv::Game game(desktop.ports(), desktop.scheduler, desktop.dispatcher,
                    QApplication::applicationDirPath().toStdString() + "/",
                    {mrv::settings::kHomePage, mrv::settings::kRealityTune});
-    game.main().onProgramEnd = [] { QApplication::quit(); };
+    // Leaves the event loop at once: quitting would first ask every open window to close, and the game
+    // windows answer such a request through their rules, not by closing.
+    game.main().onProgramEnd = [] { QApplication::exit(0); };
     game.start();
 
     const int status = QApplication::exec();
