@@ -34,13 +34,9 @@ QWidget* phraseList() {
     auto* panel = widgetFor<QGroupBox>("Panel1");
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(named(new QListWidget, QStringLiteral("lista")), 1);
-    auto* phrase = widgetFor<QLineEdit>("novo");
-    layout->addWidget(phrase);
+    layout->addWidget(widgetFor<QLineEdit>("novo"));
     auto* buttons = new QHBoxLayout;
-    auto* add = widgetFor<QPushButton>("add");
-    // Outside a dialog Qt gives Enter to no default button, so the field hands it over.
-    QObject::connect(phrase, &QLineEdit::returnPressed, add, &QPushButton::click);
-    buttons->addWidget(add);
+    buttons->addWidget(widgetFor<QPushButton>("add"));
     buttons->addWidget(widgetFor<QPushButton>("remove"));
     buttons->addStretch();
     buttons->addWidget(widgetFor<QPushButton>("ok"));
