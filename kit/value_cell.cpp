@@ -19,4 +19,8 @@ void ValueCell::storeNumber(std::int32_t value) {
     store(numberText(value));
 }
 
+void ValueCell::addNumber(std::int32_t by) {
+    storeNumber(add(number(), by));
+}
+
 }  // namespace mrv

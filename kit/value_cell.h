@@ -24,6 +24,8 @@ class ValueCell {
     // Raises the number failure when the text is not an integer.
     std::int32_t number() const;
     void storeNumber(std::int32_t value);
+    // Stores the number it holds plus `by`, wrapping as all the game's arithmetic does.
+    void addNumber(std::int32_t by);
 
     void setOnChange(std::function<void()> handler) { onChange = std::move(handler); }
     Signal& changed() { return changedSignal; }

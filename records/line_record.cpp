@@ -76,6 +76,10 @@ void LineRecord::append(std::string_view text) {
     lines_.push_back(singleLine(text));
 }
 
+void LineRecord::addNumber(int n, std::int32_t by) {
+    setNumber(n, add(number(n), by));
+}
+
 void LineRecord::removeLine(int n) {
     if (n >= 0 && n < count()) lines_.erase(lines_.begin() + n);
 }

@@ -28,6 +28,8 @@ class LineRecord {
     // Raises the number failure when the line does not hold an integer.
     std::int32_t number(int n) const;
     void setNumber(int n, std::int32_t value);
+    // Adds `by` to the number in line n, wrapping as all the game's arithmetic does.
+    void addNumber(int n, std::int32_t by);
 
     void append(std::string_view text);
     // Removes a line, moving the later ones up; a line past the end is no line to remove.

@@ -149,7 +149,7 @@ void SchoolWindow::letterClick(char letter) {
     const std::int32_t learnt = num.text().number();
     if (learnt < creation.conf.number()) {
         seq.store(seq.value() + letter);
-        num.text().storeNumber(mrv::add(learnt, 1));
+        num.text().addNumber(1);
     } else {
         game.ports().dialogs.information(creation.CharMemo.line(c::kName) + kCannotMemorise);
     }

@@ -100,8 +100,7 @@ void CreationWindow::idadeChange() {
         if (stage.then == Then::CareButtons) main.EnableCareButtons();
         if (stage.then == Then::ActivityButtons) main.EnableActivityButtons();
         if (stage.then == Then::PowerGain) {
-            CharMemo.setNumber(c::kMaxPower,
-                               add(CharMemo.number(c::kMaxPower), CharMemo.number(c::kStagePowerGain)));
+            CharMemo.addNumber(c::kMaxPower, CharMemo.number(c::kStagePowerGain));
             poder.store(CharMemo.line(c::kMaxPower));
         }
         main.showCreature(CharMemo.line(c::kCurrentPicture));
@@ -120,7 +119,7 @@ void CreationWindow::humorChange() {
     if (game.main().ativo.text() != marker::kYes) return;
     const std::int32_t value = keepWithin(humor, humor.number(), kMostOfAnyValue);
     if (value > CharMemo.number(c::kHighestHumour) || value < CharMemo.number(c::kLowestHumour)) {
-        conf.storeNumber(subtract(conf.number(), 1));
+        conf.addNumber(-1);
     }
     refreshBars();
 }
@@ -176,7 +175,7 @@ void CreationWindow::practiceChange(ValueCell& count, int attributeLine) {
     if (game.main().ativo.text() != marker::kYes) return;
     if (count.number() <= multiply(kPracticePerPoint, CharMemo.number(attributeLine))) return;
     count.store("0");
-    CharMemo.setNumber(attributeLine, add(CharMemo.number(attributeLine), 1));
+    CharMemo.addNumber(attributeLine, 1);
 }
 
 void CreationWindow::bonusChange() {

@@ -24,10 +24,6 @@ struct Blessing {
     std::function<void(CreationWindow&, MainWindow&)> apply;
 };
 
-void raise(ValueCell& cell, std::int32_t by) {
-    cell.storeNumber(add(cell.number(), by));
-}
-
 std::int32_t line(const CreationWindow& creation, int number) {
     return creation.CharMemo.number(number);
 }
@@ -35,13 +31,13 @@ std::int32_t line(const CreationWindow& creation, int number) {
 const Blessing kMoonBlessings[] = {
     {"Cheia", " recebeu a bênção da Lua Cheia.", " Força duplica.",
      [](CreationWindow& creation, MainWindow&) {
-         raise(creation.bf, line(creation, c::kStrength));
-         raise(creation.ifor, 5);
+         creation.bf.addNumber(line(creation, c::kStrength));
+         creation.ifor.addNumber(5);
      }},
     {"Crescente", " recebeu a bênção da Lua Crescente.", " Inteligência duplica.",
      [](CreationWindow& creation, MainWindow&) {
-         raise(creation.bi, line(creation, c::kIntelligence));
-         raise(creation.iint, 5);
+         creation.bi.addNumber(line(creation, c::kIntelligence));
+         creation.iint.addNumber(5);
      }},
     {"Nova", " recebeu a bênção da Lua Nova.", " Confiança perfeita, Poder total, Depressão.",
      [](CreationWindow& creation, MainWindow&) {
@@ -56,32 +52,32 @@ const Blessing kMoonBlessings[] = {
 const Blessing kSeasonBlessings[] = {
     {"Verão", " recebeu a bênção do Verão.", " Força duplica, Poder + 50%, Humor + 5.",
      [](CreationWindow& creation, MainWindow&) {
-         raise(creation.humor, 5);
-         raise(creation.bf, line(creation, c::kStrength));
-         raise(creation.poder, divide(line(creation, c::kMaxPower), 2));
-         raise(creation.ifor, 15);
+         creation.humor.addNumber(5);
+         creation.bf.addNumber(line(creation, c::kStrength));
+         creation.poder.addNumber(divide(line(creation, c::kMaxPower), 2));
+         creation.ifor.addNumber(15);
      }},
     {"Outono", " recebeu a bênção do Outono.", " Força + 25%, Inteligência + 25%, Poder + 25%.",
      [](CreationWindow& creation, MainWindow&) {
-         raise(creation.bf, divide(line(creation, c::kStrength), 4));
-         raise(creation.bi, divide(line(creation, c::kIntelligence), 4));
-         raise(creation.poder, divide(line(creation, c::kMaxPower), 4));
-         raise(creation.ifor, 10);
-         raise(creation.iint, 10);
-         raise(creation.ipod, 10);
+         creation.bf.addNumber(divide(line(creation, c::kStrength), 4));
+         creation.bi.addNumber(divide(line(creation, c::kIntelligence), 4));
+         creation.poder.addNumber(divide(line(creation, c::kMaxPower), 4));
+         creation.ifor.addNumber(10);
+         creation.iint.addNumber(10);
+         creation.ipod.addNumber(10);
      }},
     {"Inverno", " recebeu a bênção do Inverno.", " Inteligência duplica, Humor - 5, Contramágica + 1.",
      [](CreationWindow& creation, MainWindow&) {
-         raise(creation.bi, line(creation, c::kIntelligence));
-         raise(creation.humor, -5);
-         raise(creation.iint, 20);
-         creation.CharMemo.setNumber(c::kCounterMagic, add(line(creation, c::kCounterMagic), 1));
+         creation.bi.addNumber(line(creation, c::kIntelligence));
+         creation.humor.addNumber(-5);
+         creation.iint.addNumber(20);
+         creation.CharMemo.addNumber(c::kCounterMagic, 1);
      }},
     {"Primavera", " recebeu a bênção da Primavera.", " Poder total, Confiança + 10.",
      [](CreationWindow& creation, MainWindow&) {
          creation.poder.storeNumber(line(creation, c::kMaxPower));
-         raise(creation.conf, 10);
-         raise(creation.ipod, 20);
+         creation.conf.addNumber(10);
+         creation.ipod.addNumber(20);
      }},
 };
 

@@ -73,7 +73,7 @@ void MainWindow::velocidadeChange() {
 }
 
 void MainWindow::semanatimerTimer() {
-    semana.storeNumber(add(semana.number(), kWeeksPerTick));
+    semana.addNumber(kWeeksPerTick);
 }
 
 void MainWindow::semanaChange() {
@@ -94,7 +94,7 @@ void MainWindow::semanaChange() {
     }
     if (semana.number() == kWeeksPerYear + 1) {
         semana.store("1");
-        ano.storeNumber(add(ano.number(), 1));
+        ano.addNumber(1);
     }
     datacap.setCaption(dateText());
     if (created("circ")) game.circ().Button1.setEnabled(true);
@@ -115,8 +115,8 @@ void MainWindow::sazonChange() {
     const std::string& relationship = creation.difnum.text();
     const std::int32_t change = relationship == "1" ? -1 : relationship == "3" ? 1 : 0;
     if (change != 0) {
-        creation.poder.storeNumber(add(creation.poder.number(), change));
-        creation.conf.storeNumber(add(creation.conf.number(), change));
+        creation.poder.addNumber(change);
+        creation.conf.addNumber(change);
     }
 }
 
@@ -127,16 +127,15 @@ void MainWindow::anoChange() {
     const LineRecord& creature = creation.CharMemo;
     if (creatureBornAndOpen() && creature.line(creature::kBirthElement) == elem.text())
         bonel.setEnabled(true);
-    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), 1));
-    creation.humor.storeNumber(subtract(creation.humor.number(), 1));
-    creation.poder.storeNumber(
-        add(creation.poder.number(), add(divide(creature.number(creature::kMaxPower), 10), 1)));
+    creation.donoconf.addNumber(-1);
+    creation.humor.addNumber(-1);
+    creation.poder.addNumber(add(divide(creature.number(creature::kMaxPower), 10), 1));
     if (creature.line(creature::kFamiliarName) == marker::kNil) return;
     if (creature.line(creature::kFamiliarElement) != elem.text()) {
         creation.poder.storeNumber(divide(multiply(creation.poder.number(), 75), 100));
     } else {
         LineRecord& record = creation.CharMemo;
-        record.setNumber(creature::kCounterMagic, add(record.number(creature::kCounterMagic), 1));
+        record.addNumber(creature::kCounterMagic, 1);
     }
 }
 
@@ -168,7 +167,7 @@ void MainWindow::luaChange() {
 }
 
 void MainWindow::luamovetimerTimer() {
-    luapos.storeNumber(add(luapos.number(), 1));
+    luapos.addNumber(1);
 }
 
 void MainWindow::luastoptimerTimer() {
@@ -211,7 +210,7 @@ void MainWindow::ativoChange() {
 
 void MainWindow::agetimerTimer() {
     ValueCell& age = game.novo().idade;
-    age.storeNumber(add(age.number(), 1));
+    age.addNumber(1);
 }
 
 bool MainWindow::creatureBornAndOpen() {

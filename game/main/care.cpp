@@ -65,8 +65,8 @@ void MainWindow::but2Click() {
     stopMovements();
     falatimer.stop();
     showMood(c::kCurrentHappyPicture);
-    creation.humor.storeNumber(add(creation.humor.number(), 1));
-    creation.donoconf.storeNumber(add(creation.donoconf.number(), 1));
+    creation.humor.addNumber(1);
+    creation.donoconf.addNumber(1);
     const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
     say(speaks ? creation.CharMemo.line(c::kHappyPhrase) : ":¬)");
 }
@@ -76,8 +76,8 @@ void MainWindow::but3Click() {
     stopMovements();
     showMood(c::kCurrentSadPicture);
     falatimer.stop();
-    creation.humor.storeNumber(subtract(creation.humor.number(), 1));
-    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), 1));
+    creation.humor.addNumber(-1);
+    creation.donoconf.addNumber(-1);
     const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
     say(speaks ? creation.CharMemo.line(c::kSadPhrase) : ":¬(");
 }
@@ -85,8 +85,8 @@ void MainWindow::but3Click() {
 void MainWindow::EitimerTimer() {
     CreationWindow& creation = game.novo();
     Eitimer.stop();
-    creation.conf.storeNumber(subtract(creation.conf.number(), kSulkingCost));
-    creation.donoconf.storeNumber(subtract(creation.donoconf.number(), kSulkingCost));
+    creation.conf.addNumber(-kSulkingCost);
+    creation.donoconf.addNumber(-kSulkingCost);
     showMood(c::kCurrentSadPicture);
     say(creation.CharMemo.line(c::kSadPhrase));
 }

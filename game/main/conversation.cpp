@@ -48,7 +48,7 @@ constexpr Emoticon kEmoticons[] = {{":)", 'f'}, {":|", 'n'}, {":(", 't'},
 }  // namespace
 
 void MainWindow::falacomboChange() {
-    falas.storeNumber(add(falas.number(), 1));
+    falas.addNumber(1);
     const std::string& text = falacombo.text().text();
     char face = 0;
     for (const Emoticon& emoticon : kEmoticons) {
@@ -59,8 +59,7 @@ void MainWindow::falacomboChange() {
 
 void MainWindow::falasChange() {
     if (falas.number() <= kPhrasesPerLesson) return;
-    ValueCell& lessons = game.novo().iint;
-    lessons.storeNumber(add(lessons.number(), 1));
+    game.novo().iint.addNumber(1);
     falas.store("0");
 }
 
@@ -112,7 +111,6 @@ void MainWindow::addToSpeech(std::string_view piece) {
 void MainWindow::wearFace(std::string_view spoken) {
     CreationWindow& creation = game.novo();
     LineRecord& creature = creation.CharMemo;
-    const auto change = [](ValueCell& cell, std::int32_t by) { cell.storeNumber(add(cell.number(), by)); };
     const char face = rosto.text().empty() ? 'n' : rosto.text().front();
     switch (face) {
         case 'f':
@@ -123,9 +121,9 @@ void MainWindow::wearFace(std::string_view spoken) {
             bt2.stop();
             showCreature(creature.line(glad ? c::kCurrentHappyPicture : c::kCurrentSadPicture));
             bt1.start();
-            change(creation.humor, by);
-            change(creation.donoconf, by);
-            creature.setNumber(c::kOwnerConfidence, add(creature.number(c::kOwnerConfidence), by));
+            creation.humor.addNumber(by);
+            creation.donoconf.addNumber(by);
+            creature.addNumber(c::kOwnerConfidence, by);
             addToSpeech(creature.line(glad ? c::kHappyPhrase : c::kSadPhrase));
             break;
         }
@@ -134,21 +132,21 @@ void MainWindow::wearFace(std::string_view spoken) {
             bt2.stop();
             showCreature(creature.line(c::kCurrentPicture));
             bt1.start();
-            change(creation.conf, -1);
-            change(creation.donoconf, -1);
+            creation.conf.addNumber(-1);
+            creation.donoconf.addNumber(-1);
             break;
         case 'z':
             bt1.stop();
             bt2.stop();
             if (!spoken.empty() && creation.conf.number() > kConvincedAbove) {
                 showCreature(creature.line(c::kCurrentHappyPicture));
-                change(creation.conf, 1);
-                change(creation.donoconf, kConvictionGain);
+                creation.conf.addNumber(1);
+                creation.donoconf.addNumber(kConvictionGain);
             }
             if (creation.conf.number() < kDoubtfulBelow) {
                 showCreature(creature.line(c::kCurrentSadPicture));
-                change(creation.conf, -1);
-                change(creation.donoconf, -kConvictionGain);
+                creation.conf.addNumber(-1);
+                creation.donoconf.addNumber(-kConvictionGain);
             }
             bt1.start();
             break;

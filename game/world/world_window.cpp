@@ -3,8 +3,8 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
-#include "game/world/event_log_window.h"
 #include "game/readable_text.h"
+#include "game/world/event_log_window.h"
 #include "records/codec.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
@@ -197,8 +197,8 @@ void WorldWindow::Button2Click() {
     CreationWindow& creation = game.novo();
     const LineRecord& creatureRecord = creation.CharMemo;
     game.main().showMessage(creatureRecord.line(c::kName) + " recebeu a dádiva dos Deuses!");
-    creation.bf.storeNumber(add(creation.bf.number(), creatureRecord.number(c::kStrength)));
-    creation.bi.storeNumber(add(creation.bi.number(), creatureRecord.number(c::kIntelligence)));
+    creation.bf.addNumber(creatureRecord.number(c::kStrength));
+    creation.bi.addNumber(creatureRecord.number(c::kIntelligence));
     creation.humor.storeNumber(
         divide(add(creatureRecord.number(c::kHighestHumour), creatureRecord.number(c::kLowestHumour)), 2));
     creation.conf.storeNumber(kPrayerConfidence);

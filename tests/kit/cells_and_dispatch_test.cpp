@@ -21,6 +21,7 @@ TEST(ValueCell, StoringTheSameTextDoesNothing) {
     EXPECT_EQ(runs, 0);
     cell.store("6");
     cell.storeNumber(6);
+    cell.addNumber(0);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(viewUpdates, 1);
     subscription.disconnect();

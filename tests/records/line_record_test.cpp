@@ -96,6 +96,8 @@ TEST(LineRecordAccess, NumbersReadStrictlyWithThePlayersMessage) {
     }
     record.setNumber(0, -2147483647 - 1);
     EXPECT_EQ(record.line(0), "-2147483648");
+    record.addNumber(0, -1);
+    EXPECT_EQ(record.line(0), "2147483647");
 }
 
 TEST(LineRecordAccess, CopyComparesExactly) {
