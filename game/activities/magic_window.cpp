@@ -5,8 +5,6 @@
 #include "records/data_path.h"
 #include "records/markers.h"
 
-#include <filesystem>
-
 namespace mrv {
 namespace {
 
@@ -14,7 +12,8 @@ constexpr const char* kBackground = "img2\\magfundo.bmp";
 
 }  // namespace
 
-MagicWindow::MagicWindow(Game& game) : GameWindow(game, "MagiForm", "Magia") {
+MagicWindow::MagicWindow(Game& game)
+    : GameWindow(game, "MagiForm", "Magia"), book(dataPath(game.programFolder(), kBookFile)) {
     adopt(Image1);
 }
 
@@ -22,8 +21,7 @@ void MagicWindow::FormCreate() {
     game.main().flag("magi").store(marker::kYes);
     ApplyTheme();
     Image1.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kBackground)));
-    magimemo.load(dataPath(game.programFolder(), kBookFile));
-    bookRead = true;
+    magimemo = book.load();
 }
 
 std::string MagicWindow::bookText() const {
@@ -33,10 +31,7 @@ std::string MagicWindow::bookText() const {
 }
 
 void MagicWindow::saveBook() {
-    const std::string path = dataPath(game.programFolder(), kBookFile);
-    if (!bookRead && std::filesystem::exists(path)) return;
-    magimemo.save(path);
-    bookRead = true;
+    book.save(magimemo);
 }
 
 }  // namespace mrv

@@ -2,6 +2,7 @@
 
 #include "game/game_window.h"
 #include "kit/controls.h"
+#include "records/kept_file.h"
 #include "records/line_record.h"
 
 #include <string>
@@ -25,8 +26,7 @@ class MagicWindow : public GameWindow {
     LineRecord magimemo;
 
   private:
-    // A book on disk that was never read in (it failed, or start-up stopped before it) is never saved over.
-    bool bookRead = false;
+    KeptFile book;
 };
 
 }  // namespace mrv

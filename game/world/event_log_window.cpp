@@ -8,7 +8,6 @@
 #include "records/line_record.h"
 #include "records/markers.h"
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -21,7 +20,8 @@ constexpr Color kEntryText{255, 255, 0};
 
 }  // namespace
 
-EventLogWindow::EventLogWindow(Game& game) : GameWindow(game, "regform", "Registro") {
+EventLogWindow::EventLogWindow(Game& game)
+    : GameWindow(game, "regform", "Registro"), chronicle(dataPath(game.programFolder(), kFile)) {
     for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2,
                                                             &Panel1, &LerItem, &ApagarItem, &Limpar}) {
         adopt(*control);
@@ -49,17 +49,7 @@ void EventLogWindow::FormCreate() {
     // leave the window out of every later change of the ruling element.
     game.main().flag("reg").store(marker::kYes);
     ApplyTheme();
-    const std::string path = dataPath(game.programFolder(), kFile);
-    LineRecord chronicle;
-    try {
-        chronicle.load(path);
-    } catch (const Failure&) {
-        // An existing file that could not be read still holds the chronicle: saving the empty list
-        // over it would lose every entry.
-        unreadChronicle = std::filesystem::exists(path);
-        throw;
-    }
-    lista.setItems(chronicle.lines());
+    lista.setItems(chronicle.load().lines());
 }
 
 void EventLogWindow::ApplyTheme() {
@@ -87,10 +77,7 @@ void EventLogWindow::recordFact(Fact fact, std::string_view text) {
 }
 
 void EventLogWindow::save() {
-    const std::string path = dataPath(game.programFolder(), kFile);
-    if (unreadChronicle && std::filesystem::exists(path)) return;
-    LineRecord(lista.items()).save(path);
-    unreadChronicle = false;
+    chronicle.save(LineRecord(lista.items()));
 }
 
 void EventLogWindow::Prepare() {

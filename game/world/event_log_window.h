@@ -2,6 +2,7 @@
 
 #include "game/game_window.h"
 #include "kit/controls.h"
+#include "records/kept_file.h"
 
 #include <array>
 #include <string>
@@ -73,9 +74,7 @@ class EventLogWindow : public GameWindow {
     MenuItem Limpar{"Limpar", "L&impar"};
 
   private:
-    // The file was there at start-up but could not be read: the list lacks its entries, so it is
-    // never saved over it.
-    bool unreadChronicle = false;
+    KeptFile chronicle;
 };
 
 }  // namespace mrv

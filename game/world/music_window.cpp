@@ -46,7 +46,8 @@ MusicWindow::MusicWindow(Game& game)
            domain::kName,
            "Tema do domínio definido!"},
       tipo("tipo", "Selecione o tipo de Música", {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"},
-           3) {
+           3),
+      settings(dataPath(game.programFolder(), kFile)) {
     wireControls();
 }
 
@@ -114,8 +115,7 @@ void MusicWindow::wireControls() {
 void MusicWindow::FormCreate() {
     game.ports().media.setDevice(SoundDevice::Automatic);
     game.main().flag("musi").store(marker::kYes);
-    musimemo.load(dataPath(game.programFolder(), kFile));
-    settingsRead = true;
+    musimemo = settings.load();
     onoff.setChecked(musimemo.line(kSwitchLine) == kOn);
     fillPlaceThemes();
     atual.store(tema.value());
@@ -188,16 +188,13 @@ std::optional<std::string> MusicWindow::LookUpTheme(std::string_view key) const 
 }
 
 void MusicWindow::SaveMusicSettings() {
-    const std::string path = dataPath(game.programFolder(), kFile);
-    if (!settingsRead && std::filesystem::exists(path)) return;
     // A settings file shorter than the place themes (or none at all) grows to hold them.
     while (musimemo.count() < kFirstKeyLine) musimemo.append(kNone);
     musimemo.setLine(kSwitchLine, onoff.checked() ? kOn : kOff);
     const std::array<Edit*, 7> places = placeThemes();
     for (std::size_t i = 0; i < places.size(); ++i)
         musimemo.setLine(static_cast<int>(i) + 1, places[i]->value());
-    musimemo.save(path);
-    settingsRead = true;
+    settings.save(musimemo);
 }
 
 void MusicWindow::enablePlayer(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include "game/game_window.h"
 #include "kit/controls.h"
+#include "records/kept_file.h"
 #include "records/line_record.h"
 
 #include <array>
@@ -120,8 +121,7 @@ class MusicWindow : public GameWindow {
 
     int soundFilterIndex = 2;
     std::string listFileName;
-    // A settings file on disk that was never read in is never saved over.
-    bool settingsRead = false;
+    KeptFile settings;
 };
 
 }  // namespace mrv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "records/line_record.h"
+
+#include <string>
+
+namespace mrv {
+
+// A file the game reads in once and writes back at every close. A file on disk that was never read in
+// (its reading failed, or never came) still holds what the player made, so it is never written over;
+// a file that is not there yet is written, and from then on it is the game's.
+class KeptFile {
+  public:
+    explicit KeptFile(std::string path) : filePath(std::move(path)) {}
+
+    const std::string& path() const { return filePath; }
+    // Raises the failure of LineRecord::load.
+    LineRecord load();
+    void save(const LineRecord& record);
+
+  private:
+    std::string filePath;
+    bool read = false;
+};
+
+}  // namespace mrv

@@ -1,0 +1,47 @@
+#include "records/kept_file.h"
+
+#include "records/failure.h"
+#include "tests/records/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mrv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(KeptFile, AFileNeverReadInIsNeverWrittenOver) {
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path("lista.dat"));
+    folder.write("livro.dat", "Feitiço antigo\r\n");
+    KeptFile unreadable(folder.path("lista.dat"));
+    KeptFile untouched(folder.path("livro.dat"));
+
+    EXPECT_THROW(unreadable.load(), Failure);
+    unreadable.save(LineRecord(Lines{"nada"}));
+    untouched.save(LineRecord(Lines{"nada"}));
+
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("lista.dat")));
+    EXPECT_EQ(folder.read("livro.dat"), "Feitiço antigo\r\n");
+}
+
+TEST(KeptFile, AFileReadInOrNotYetThereIsTheGames) {
+    testing::TempFolder folder;
+    folder.write("registro.dat", "Um\r\n");
+    KeptFile chronicle(folder.path("registro.dat"));
+    KeptFile missing(folder.path("novo.dat"));
+
+    EXPECT_EQ(chronicle.load().lines(), Lines{"Um"});
+    chronicle.save(LineRecord(Lines{"Um", "Dois"}));
+    EXPECT_THROW(missing.load(), Failure);
+    missing.save(LineRecord(Lines{"Primeiro"}));
+    missing.save(LineRecord(Lines{"Segundo"}));
+
+    EXPECT_EQ(folder.read("registro.dat"), "Um\r\nDois\r\n");
+    EXPECT_EQ(folder.read("novo.dat"), "Segundo\r\n");
+}
+
+}  // namespace
+}  // namespace mrv
