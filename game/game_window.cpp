@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
+#include "game/readable_text.h"
 
 namespace mrv {
 
@@ -10,6 +11,15 @@ GameWindow::GameWindow(Game& game, std::string name, std::string caption)
 
 void GameWindow::ApplyTheme() {
     if (const auto& panel = game.main().baipanel.color()) setColor(*panel);
+}
+
+void GameWindow::colourAsTextFields(std::initializer_list<Control*> controls) {
+    const auto& field = game.main().falacombo.color();
+    if (!field) return;
+    for (Control* control : controls) {
+        control->setColor(*field);
+        control->setFontColor(readableTextOn(*field));
+    }
 }
 
 void GameWindow::takeBorders(BorderPieces& borders) {

@@ -4,6 +4,7 @@
 #include "kit/window.h"
 
 #include <array>
+#include <initializer_list>
 
 #include <string>
 
@@ -35,6 +36,8 @@ class GameWindow : public Window {
   protected:
     // The main window's current border pictures into this window's own pieces.
     void takeBorders(BorderPieces& borders);
+    // The colour of the main window's text fields, with text that shows on it.
+    void colourAsTextFields(std::initializer_list<Control*> controls);
 
     Game& game;
 };

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
-#include "game/readable_text.h"
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
 #include "records/markers.h"
@@ -88,13 +87,7 @@ void SchoolWindow::ApplyTheme() {
     if (const auto& panel = main.baipanel.color()) {
         for (Panel* group : {&Panel1, &Panel2, &panel3, &painel}) group->setColor(*panel);
     }
-    if (const auto& field = main.falacombo.color()) {
-        for (Control* control : std::initializer_list<Control*>{&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2,
-                                                                &e3, &sa, &ns, &seq, &num, &lista}) {
-            control->setColor(*field);
-            control->setFontColor(readableTextOn(*field));
-        }
-    }
+    colourAsTextFields({&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista});
 }
 
 void SchoolWindow::FormClose() {

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
-#include "game/readable_text.h"
 #include "records/data_path.h"
 #include "records/markers.h"
 #include "records/numbers.h"
@@ -87,12 +86,7 @@ void CreationWindow::ApplyTheme() {
     elem.setCaption(main.elem.text());
     sazon.setCaption(main.sazon.text());
     lua.setCaption(main.luacap.caption());
-    if (const auto& field = main.falacombo.color()) {
-        for (Edit* edit : {&pontos, &nome, &senha, &dono}) {
-            edit->setColor(*field);
-            edit->setFontColor(readableTextOn(*field));
-        }
-    }
+    colourAsTextFields({&pontos, &nome, &senha, &dono});
     takeBorders(borders);
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
-#include "game/readable_text.h"
 #include "records/data_path.h"
 #include "records/failure.h"
 #include "records/line_record.h"
@@ -55,12 +54,9 @@ void EventLogWindow::FormCreate() {
 void EventLogWindow::ApplyTheme() {
     MainWindow& main = game.main();
     GameWindow::ApplyTheme();
-    if (const auto& field = main.falacombo.color()) {
-        for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Panel1})
-            control->setColor(*field);
-        Edit1.setFontColor(readableTextOn(*field));
-        Panel1.setFontColor(readableTextOn(*field));
-    }
+    // The entries keep their own yellow.
+    if (const auto& field = main.falacombo.color()) lista.setColor(*field);
+    colourAsTextFields({&Edit1, &Panel1});
     takeBorders(borders);
 }
 

@@ -125,18 +125,13 @@ void MusicWindow::FormCreate() {
 void MusicWindow::ApplyTheme() {
     MainWindow& main = game.main();
     GameWindow::ApplyTheme();
-    if (const auto& field = main.falacombo.color()) {
-        for (Control* control : std::initializer_list<Control*>{&lista, &tema, &circulo, &enc, &escola, &lab,
-                                                                &combate, &magia, &raca.field, &domo.field}) {
-            control->setColor(*field);
-            control->setFontColor(readableTextOn(*field));
-        }
-    }
+    colourAsTextFields(
+        {&lista, &tema, &circulo, &enc, &escola, &lab, &combate, &magia, &raca.field, &domo.field});
     if (const auto& panel = main.baipanel.color()) {
-        for (Control* group : std::initializer_list<Control*>{&area, &tipo, &recentes})
+        for (Control* group : std::initializer_list<Control*>{&area, &tipo, &recentes}) {
             group->setColor(*panel);
-        for (Control* label : std::initializer_list<Control*>{&area, &tipo, &recentes})
-            label->setFontColor(readableTextOn(*panel));
+            group->setFontColor(readableTextOn(*panel));
+        }
     }
     takeBorders(borders);
     for (KeyedTheme* theme : {&raca, &domo}) {

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
-#include "game/readable_text.h"
 #include "game/world/event_log_window.h"
 #include "records/codec.h"
 #include "records/creature_record.h"
@@ -97,13 +96,7 @@ void WorldWindow::ApplyTheme() {
         mainpanel.setColor(*panel);
         infopanel.setColor(*panel);
     }
-    if (const auto& field = main.falacombo.color()) {
-        for (Control* control :
-             std::initializer_list<Control*>{&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor}) {
-            control->setColor(*field);
-            control->setFontColor(readableTextOn(*field));
-        }
-    }
+    colourAsTextFields({&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor});
     takeBorders(borders);
 }
 
