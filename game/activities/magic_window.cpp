@@ -2,8 +2,11 @@
 
 #include "game/game.h"
 #include "game/main/main_window.h"
+#include "game/text_search.h"
 #include "records/data_path.h"
 #include "records/markers.h"
+
+#include <algorithm>
 
 namespace mrv {
 namespace {
@@ -24,10 +27,9 @@ void MagicWindow::FormCreate() {
     magimemo = book.load();
 }
 
-std::string MagicWindow::bookText() const {
-    std::string text;
-    for (const std::string& line : magimemo.lines()) text += line + "\n";
-    return text;
+bool MagicWindow::bookHolds(std::string_view word) const {
+    return std::ranges::any_of(magimemo.lines(),
+                               [word](const std::string& line) { return holds(line, word); });
 }
 
 void MagicWindow::saveBook() {

@@ -5,7 +5,7 @@
 #include "records/kept_file.h"
 #include "records/line_record.h"
 
-#include <string>
+#include <string_view>
 
 namespace mrv {
 
@@ -18,8 +18,8 @@ class MagicWindow : public GameWindow {
     explicit MagicWindow(Game& game);
 
     void FormCreate() override;
-    // The whole book as one text, each line ended.
-    std::string bookText() const;
+    // Whether the book's text holds `word`, which spans no line break.
+    bool bookHolds(std::string_view word) const;
     void saveBook();
 
     PictureBox Image1{"Image1"};

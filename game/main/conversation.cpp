@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "game/text_search.h"
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
 #include "records/numbers.h"
@@ -24,11 +25,6 @@ constexpr std::int32_t kConvictionGain = 3;
 constexpr const char* kRealityPhrase = "Lvn plvn p ";
 constexpr const char* kRealityMarker = "ERRO";
 constexpr const char* kGodsPicture = "img2\\deuses.bmp";
-
-// An empty text is found nowhere.
-bool holds(std::string_view text, std::string_view part) {
-    return !part.empty() && text.find(part) != std::string_view::npos;
-}
 
 bool holdsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) {
@@ -99,7 +95,7 @@ void MainWindow::FalarClick() {
 
     wearFace(spoken);
 
-    const bool realityBookOpen = !holds(game.magi().bookText(), kRealityMarker);
+    const bool realityBookOpen = !game.magi().bookHolds(kRealityMarker);
     if (spoken == kRealityPhrase + owner && realityBookOpen) enterRealityMode();
     falacombo.text().store("");
 }

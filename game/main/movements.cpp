@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
+#include "game/text_search.h"
 #include "records/creature_record.h"
 
 #include <utility>
@@ -37,7 +38,7 @@ void MainWindow::startMatchingSequences(std::string_view spoken) {
     const LineRecord& creature = game.novo().CharMemo;
     for (int scheme = 0; scheme < kSchemes; ++scheme) {
         const std::string& trigger = creature.line(c::kTriggerWords + 2 * scheme);
-        if (trigger.empty() || spoken.find(trigger) == std::string_view::npos) continue;
+        if (!holds(spoken, trigger)) continue;
         seqPosition = 0;
         falatimer.stop();
         bt1.stop();

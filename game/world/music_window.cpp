@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/main/main_window.h"
 #include "game/readable_text.h"
+#include "game/text_search.h"
 #include "records/data_path.h"
 #include "records/domain_file.h"
 #include "records/markers.h"
@@ -169,9 +170,8 @@ void MusicWindow::returnToMainTheme() {
 }
 
 int MusicWindow::keyLine(std::string_view key) const {
-    if (key.empty()) return -1;
     for (int line = kFirstKeyLine; line < musimemo.count(); line += 2) {
-        if (musimemo.line(line).find(key) != std::string::npos) return line;
+        if (holds(musimemo.line(line), key)) return line;
     }
     return -1;
 }
