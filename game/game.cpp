@@ -22,74 +22,151 @@
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
 
+#include <algorithm>
+
 namespace mrv {
+namespace {
+
+// The registered windows whose turn is given by `turn`, in the order of their turns.
+std::vector<WindowId> inTurnOrder(int WindowEntry::*turn) {
+    std::vector<const WindowEntry*> taking;
+    for (const WindowEntry& entry : windowRegistry()) {
+        if (entry.*turn > 0) taking.push_back(&entry);
+    }
+    std::ranges::sort(taking, {}, [turn](const WindowEntry* entry) { return entry->*turn; });
+    std::vector<WindowId> ids;
+    for (const WindowEntry* entry : taking) ids.push_back(entry->id);
+    return ids;
+}
+
+}  // namespace
 
 Game::Game(Ports ports, Scheduler& scheduler, Dispatcher& dispatcher, std::string programFolder,
-           GameSettings settings)
+           std::string workingFolder, GameSettings settings)
     : portSet(ports),
       clock(scheduler),
       events(dispatcher),
       folder(std::move(programFolder)),
-      buildSettings(std::move(settings)) {
-    auto make = [this](auto& slot) {
-        slot = std::make_unique<typename std::remove_reference_t<decltype(slot)>::element_type>(*this);
-        inOrder.push_back(slot.get());
-    };
-    make(mainWindow);
-    make(worldWindow);
-    make(creationWindow);
-    make(openingWindow);
-    make(sheetWindow);
-    make(elementsWindow);
-    make(schoolWindow);
-    make(laboratoryWindow);
-    make(shadowsBookWindow);
-    make(familiarWindow);
-    make(oracleWindow);
-    make(circleWindow);
-    make(reproductionWindow);
-    make(encounterWindow);
-    make(colosseumWindow);
-    make(raceDomeWindow);
-    make(ascensionWindow);
-    make(musicWindow);
-    make(magicWindow);
-    make(eventLogWindow);
-    make(aboutWindow);
+      buildSettings(std::move(settings)),
+      working(std::move(workingFolder)) {
+    for (const WindowEntry& entry : windowRegistry()) {
+        made[indexOf(entry.id)] = entry.make(*this);
+        inOrder.push_back(made[indexOf(entry.id)].get());
+    }
 }
 
 Game::~Game() = default;
 
+MainWindow& Game::main() {
+    return window<MainWindow>();
+}
+
+WorldWindow& Game::mundo() {
+    return window<WorldWindow>();
+}
+
+CreationWindow& Game::novo() {
+    return window<CreationWindow>();
+}
+
+OpeningWindow& Game::open() {
+    return window<OpeningWindow>();
+}
+
+SheetWindow& Game::ficha() {
+    return window<SheetWindow>();
+}
+
+ElementsWindow& Game::elementos() {
+    return window<ElementsWindow>();
+}
+
+SchoolWindow& Game::esc() {
+    return window<SchoolWindow>();
+}
+
+LaboratoryWindow& Game::glifo() {
+    return window<LaboratoryWindow>();
+}
+
+ShadowsBookWindow& Game::lds() {
+    return window<ShadowsBookWindow>();
+}
+
+FamiliarWindow& Game::fam() {
+    return window<FamiliarWindow>();
+}
+
+OracleWindow& Game::taro() {
+    return window<OracleWindow>();
+}
+
+CircleWindow& Game::circ() {
+    return window<CircleWindow>();
+}
+
+ReproductionWindow& Game::repro() {
+    return window<ReproductionWindow>();
+}
+
+EncounterWindow& Game::enc() {
+    return window<EncounterWindow>();
+}
+
+ColosseumWindow& Game::luta() {
+    return window<ColosseumWindow>();
+}
+
+RaceDomeWindow& Game::domo() {
+    return window<RaceDomeWindow>();
+}
+
+AscensionWindow& Game::asc() {
+    return window<AscensionWindow>();
+}
+
+MusicWindow& Game::musi() {
+    return window<MusicWindow>();
+}
+
+MagicWindow& Game::magi() {
+    return window<MagicWindow>();
+}
+
+EventLogWindow& Game::reg() {
+    return window<EventLogWindow>();
+}
+
+AboutWindow& Game::sobre() {
+    return window<AboutWindow>();
+}
+
+OpenCreature& Game::creature() {
+    return novo().creature;
+}
+
 std::vector<GameWindow*> Game::themedWindows() {
-    const std::pair<const char*, GameWindow*> inThemeOrder[] = {
-        {"mundo", worldWindow.get()},        {"novo", creationWindow.get()},
-        {"open", openingWindow.get()},       {"ficha", sheetWindow.get()},
-        {"esc", schoolWindow.get()},         {"glifo", laboratoryWindow.get()},
-        {"lds", shadowsBookWindow.get()},    {"fam", familiarWindow.get()},
-        {"taro", oracleWindow.get()},        {"enc", encounterWindow.get()},
-        {"repro", reproductionWindow.get()}, {"luta", colosseumWindow.get()},
-        {"domo", raceDomeWindow.get()},      {"musi", musicWindow.get()},
-        {"reg", eventLogWindow.get()},       {"magi", magicWindow.get()},
-        {"sobre", aboutWindow.get()},
-    };
+    static const std::vector<WindowId> order = inTurnOrder(&WindowEntry::themeTurn);
     std::vector<GameWindow*> themed;
-    for (const auto& [flag, window] : inThemeOrder) {
-        if (mainWindow->created(flag)) themed.push_back(window);
+    for (const WindowId id : order) {
+        GameWindow& candidate = window(id);
+        if (main().created(*candidate.entry().flag)) themed.push_back(&candidate);
     }
     return themed;
 }
 
 std::vector<GameWindow*> Game::windowsClosedByDeath() {
-    return {ascensionWindow.get(), circleWindow.get(), raceDomeWindow.get(),     elementsWindow.get(),
-            encounterWindow.get(), schoolWindow.get(), laboratoryWindow.get(),   colosseumWindow.get(),
-            magicWindow.get(),     worldWindow.get(),  reproductionWindow.get(), oracleWindow.get()};
+    static const std::vector<WindowId> order = inTurnOrder(&WindowEntry::deathTurn);
+    std::vector<GameWindow*> closing;
+    for (const WindowId id : order) closing.push_back(&window(id));
+    return closing;
 }
 
 void Game::start() {
     // Each creation handler runs as its own event: a file that fails to load stops that window's
     // creation only, and the game goes on with the others.
     for (GameWindow* window : inOrder) events.run([window] { window->FormCreate(); });
-    events.run([this] { mainWindow->show(); });
+    events.run([this] { main().show(); });
 }
 
 }  // namespace mrv

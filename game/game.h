@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/window_registry.h"
 #include "kit/dispatcher.h"
 #include "kit/ports.h"
 #include "kit/scheduler.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ class MusicWindow;
 class MagicWindow;
 class EventLogWindow;
 class AboutWindow;
+class OpenCreature;
 
 // What the build decides rather than the player.
 struct GameSettings {
@@ -41,14 +44,15 @@ struct GameSettings {
     std::string realityTune = "musica/realidade.mid";
 };
 
-// Owns the twenty-one windows of the game for the whole run and lets them reach each other. They are
-// all made at once, but each window's creation handler runs in the game's fixed order, so a window
-// created early sees the later ones only through their flags in the main window.
+// Owns the windows of the registry for the whole run and lets them reach each other. They are all made
+// at once, but each window's creation handler runs in the game's fixed order, so a window created early
+// sees the later ones only through their flags in the main window.
 class Game {
   public:
-    // `programFolder` ends in a separator; every game file is looked up below it.
+    // `programFolder` ends in a separator; every game file is looked up below it. `workingFolder`, also
+    // ending in one, is where a creature closed without a file of its own is written.
     Game(Ports ports, Scheduler& scheduler, Dispatcher& dispatcher, std::string programFolder,
-         GameSettings settings);
+         std::string workingFolder, GameSettings settings);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -60,29 +64,39 @@ class Game {
     Scheduler& scheduler() { return clock; }
     Dispatcher& dispatcher() { return events; }
     const std::string& programFolder() const { return folder; }
+    const std::string& workingFolder() const { return working; }
     const GameSettings& settings() const { return buildSettings; }
 
-    MainWindow& main() { return *mainWindow; }
-    WorldWindow& mundo() { return *worldWindow; }
-    CreationWindow& novo() { return *creationWindow; }
-    OpeningWindow& open() { return *openingWindow; }
-    SheetWindow& ficha() { return *sheetWindow; }
-    ElementsWindow& elementos() { return *elementsWindow; }
-    SchoolWindow& esc() { return *schoolWindow; }
-    LaboratoryWindow& glifo() { return *laboratoryWindow; }
-    ShadowsBookWindow& lds() { return *shadowsBookWindow; }
-    FamiliarWindow& fam() { return *familiarWindow; }
-    OracleWindow& taro() { return *oracleWindow; }
-    CircleWindow& circ() { return *circleWindow; }
-    ReproductionWindow& repro() { return *reproductionWindow; }
-    EncounterWindow& enc() { return *encounterWindow; }
-    ColosseumWindow& luta() { return *colosseumWindow; }
-    RaceDomeWindow& domo() { return *raceDomeWindow; }
-    AscensionWindow& asc() { return *ascensionWindow; }
-    MusicWindow& musi() { return *musicWindow; }
-    MagicWindow& magi() { return *magicWindow; }
-    EventLogWindow& reg() { return *eventLogWindow; }
-    AboutWindow& sobre() { return *aboutWindow; }
+    // The window of that class; its header must be included where this is used.
+    template <typename W>
+    W& window() {
+        return static_cast<W&>(*made[indexOf(W::kId)]);
+    }
+    GameWindow& window(WindowId id) { return *made[indexOf(id)]; }
+
+    MainWindow& main();
+    WorldWindow& mundo();
+    CreationWindow& novo();
+    OpeningWindow& open();
+    SheetWindow& ficha();
+    ElementsWindow& elementos();
+    SchoolWindow& esc();
+    LaboratoryWindow& glifo();
+    ShadowsBookWindow& lds();
+    FamiliarWindow& fam();
+    OracleWindow& taro();
+    CircleWindow& circ();
+    ReproductionWindow& repro();
+    EncounterWindow& enc();
+    ColosseumWindow& luta();
+    RaceDomeWindow& domo();
+    AscensionWindow& asc();
+    MusicWindow& musi();
+    MagicWindow& magi();
+    EventLogWindow& reg();
+    AboutWindow& sobre();
+    // The creature the player has open, kept by the creation window.
+    OpenCreature& creature();
 
     // Every window in creation order, the main window first.
     const std::vector<GameWindow*>& windows() const { return inOrder; }
@@ -98,27 +112,8 @@ class Game {
     std::string folder;
     GameSettings buildSettings;
 
-    std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<WorldWindow> worldWindow;
-    std::unique_ptr<CreationWindow> creationWindow;
-    std::unique_ptr<OpeningWindow> openingWindow;
-    std::unique_ptr<SheetWindow> sheetWindow;
-    std::unique_ptr<ElementsWindow> elementsWindow;
-    std::unique_ptr<SchoolWindow> schoolWindow;
-    std::unique_ptr<LaboratoryWindow> laboratoryWindow;
-    std::unique_ptr<ShadowsBookWindow> shadowsBookWindow;
-    std::unique_ptr<FamiliarWindow> familiarWindow;
-    std::unique_ptr<OracleWindow> oracleWindow;
-    std::unique_ptr<CircleWindow> circleWindow;
-    std::unique_ptr<ReproductionWindow> reproductionWindow;
-    std::unique_ptr<EncounterWindow> encounterWindow;
-    std::unique_ptr<ColosseumWindow> colosseumWindow;
-    std::unique_ptr<RaceDomeWindow> raceDomeWindow;
-    std::unique_ptr<AscensionWindow> ascensionWindow;
-    std::unique_ptr<MusicWindow> musicWindow;
-    std::unique_ptr<MagicWindow> magicWindow;
-    std::unique_ptr<EventLogWindow> eventLogWindow;
-    std::unique_ptr<AboutWindow> aboutWindow;
+    std::string working;
+    std::array<std::unique_ptr<GameWindow>, kWindowCount> made;
     std::vector<GameWindow*> inOrder;
 };
 

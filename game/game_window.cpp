@@ -3,27 +3,50 @@
 #include "game/game.h"
 #include "game/main/main_window.h"
 #include "game/readable_text.h"
+#include "records/markers.h"
 
 namespace mrv {
 
-GameWindow::GameWindow(Game& game, std::string name, std::string caption)
-    : Window(std::move(name), std::move(caption), game.ports().windows), game(game) {}
+GameWindow::GameWindow(Game& game, WindowId id, std::string caption)
+    : Window(std::string(registryEntry(id).form), std::move(caption), game.ports().windows),
+      game(game),
+      windowId(id) {}
+
+void GameWindow::saveKept(KeptFile& file, const LineRecord& record) {
+    if (file.save(record)) return;
+    std::string name = file.path();
+    if (name.starts_with(game.programFolder())) name.erase(0, game.programFolder().size());
+    game.ports().dialogs.warning("O arquivo " + name +
+                                 " não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que mudou "
+                                 "nele desde então não foi salvo.");
+}
+
+void GameWindow::markCreated() {
+    if (const auto flag = entry().flag) game.main().flag(*flag).store(marker::kYes);
+}
 
 void GameWindow::ApplyTheme() {
-    if (const auto& panel = game.main().baipanel.color()) setColor(*panel);
-}
-
-void GameWindow::colourAsTextFields(std::initializer_list<Control*> controls) {
-    const auto& field = game.main().falacombo.color();
-    if (!field) return;
-    for (Control* control : controls) {
-        control->setColor(*field);
-        control->setFontColor(readableTextOn(*field));
+    MainWindow& main = game.main();
+    if (const auto& panel = main.baipanel.color()) {
+        setColor(*panel);
+        for (Control* control : themed.panels) {
+            control->setColor(*panel);
+            control->setFontColor(readableTextOn(*panel));
+        }
     }
-}
-
-void GameWindow::takeBorders(BorderPieces& borders) {
-    for (std::size_t i = 0; i < 5; ++i) borders[i].setPicture(game.main().borders[i].picture());
+    if (const auto& field = main.falacombo.color()) {
+        for (Control* control : themed.textFields) {
+            control->setColor(*field);
+            control->setFontColor(readableTextOn(*field));
+        }
+        for (const auto& [control, own] : themed.ownText) {
+            control->setColor(*field);
+            control->setFontColor(contrastRatio(own, *field) >= kReadableContrast ? own : readableTextOn(*field));
+        }
+    }
+    if (themed.borders) {
+        for (std::size_t i = 0; i < 5; ++i) (*themed.borders)[i].setPicture(main.borders[i].picture());
+    }
 }
 
 }  // namespace mrv

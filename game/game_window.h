@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/window_registry.h"
 #include "kit/controls.h"
 #include "kit/window.h"
+#include "records/kept_file.h"
 
 #include <array>
-#include <initializer_list>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mrv {
 
@@ -28,18 +31,40 @@ struct BorderPieces {
 // colours and border pictures from the main window whenever they change.
 class GameWindow : public Window {
   public:
-    GameWindow(Game& game, std::string name, std::string caption);
+    GameWindow(Game& game, WindowId id, std::string caption);
+
+    WindowId id() const { return windowId; }
+    const WindowEntry& entry() const { return registryEntry(windowId); }
 
     virtual void FormCreate() {}
     virtual void ApplyTheme();
+    // What the main window's picture button for this window does; most windows are simply shown.
+    virtual void showFromMainWindow() { show(); }
 
   protected:
-    // The main window's current border pictures into this window's own pieces.
-    void takeBorders(BorderPieces& borders);
-    // The colour of the main window's text fields, with text that shows on it.
-    void colourAsTextFields(std::initializer_list<Control*> controls);
+    // Stores "s" into the window's flag in the main window.
+    void markCreated();
+    // Saves a file the game read in at start-up; one it could not read is kept as it was, and the player
+    // is told so.
+    void saveKept(KeptFile& file, const LineRecord& record);
+
+    // What the ruling element's theme colours in this window, declared once when it is made; ApplyTheme
+    // then gives panels the main window's panel colour and text fields its text-field colour, each with
+    // a text colour that reads on it, and the border pieces the main window's pictures.
+    struct ThemedControls {
+        std::vector<Control*> panels = {};
+        std::vector<Control*> textFields = {};
+        // They take the text fields' colour and keep a text colour of their own where it reads on it.
+        std::vector<std::pair<Control*, Color>> ownText = {};
+        BorderPieces* borders = nullptr;
+    };
+    void declareTheme(ThemedControls controls) { themed = std::move(controls); }
 
     Game& game;
+
+  private:
+    WindowId windowId;
+    ThemedControls themed;
 };
 
 }  // namespace mrv

@@ -24,13 +24,19 @@ void Window::setWidth(int pixels) {
 }
 
 void Window::show() {
-    isShowing = true;
     host.show(*this);
+    isShowing = true;
 }
 
 void Window::showModal() {
+    // Showing comes first, for the host's modal loop runs until the window stops showing.
     isShowing = true;
-    host.showModal(*this);
+    try {
+        host.showModal(*this);
+    } catch (...) {
+        isShowing = false;
+        throw;
+    }
 }
 
 void Window::maximise() {

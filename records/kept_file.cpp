@@ -11,10 +11,11 @@ LineRecord KeptFile::load() {
     return record;
 }
 
-void KeptFile::save(const LineRecord& record) {
-    if (!read && std::filesystem::exists(filePath)) return;
+bool KeptFile::save(const LineRecord& record) {
+    if (!read && std::filesystem::exists(filePath)) return false;
     record.save(filePath);
     read = true;
+    return true;
 }
 
 }  // namespace mrv

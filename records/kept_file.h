@@ -16,7 +16,8 @@ class KeptFile {
     const std::string& path() const { return filePath; }
     // Raises the failure of LineRecord::load.
     LineRecord load();
-    void save(const LineRecord& record);
+    // False when the file was kept as it was.
+    bool save(const LineRecord& record);
 
   private:
     std::string filePath;

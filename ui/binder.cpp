@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,20 +56,38 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
 }
 
 // Enter in a one-line field presses the window's default button, as it does in a dialog; the views are
-// plain windows, which would otherwise leave the key unanswered.
-void pressDefaultOnEnter(QWidget* root, Window& window, Dispatcher& dispatcher) {
-    if (qobject_cast<QDialog*>(root)) return;
-    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
-        QObject::connect(field, &QLineEdit::returnPressed, field, [&window, &dispatcher] {
-            for (Control* control : window.controls()) {
-                auto* button = dynamic_cast<Button*>(control);
-                if (button && button->isDefault()) {
-                    dispatcher.run([button] { button->click(); });
-                    return;
-                }
-            }
-        });
+// plain windows, which would otherwise leave the key unanswered. The key is taken where it first arrives
+// (a drop-down passes it on to its text, which would answer it a second time).
+class DefaultOnEnter : public QObject {
+  public:
+    DefaultOnEnter(QWidget* root, Window& window, Dispatcher& dispatcher)
+        : QObject(root), window(window), dispatcher(dispatcher) {
+        for (QLineEdit* field : root->findChildren<QLineEdit*>()) field->installEventFilter(this);
+        for (QComboBox* list : root->findChildren<QComboBox*>()) list->installEventFilter(this);
     }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(watched, event);
+        for (Control* control : window.controls()) {
+            auto* button = dynamic_cast<Button*>(control);
+            if (button && button->isDefault()) {
+                dispatcher.run([button] { button->click(); });
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Window& window;
+    Dispatcher& dispatcher;
+};
+
+void pressDefaultOnEnter(QWidget* root, Window& window, Dispatcher& dispatcher) {
+    if (!qobject_cast<QDialog*>(root)) new DefaultOnEnter(root, window, dispatcher);
 }
 
 QAction* actionNamed(QWidget* root, const QString& name) {

@@ -1,5 +1,6 @@
 #include "ui/qt_window_host.h"
 
+#include "records/failure.h"
 #include "ui/binder.h"
 
 #include <QCloseEvent>
@@ -65,13 +66,18 @@ QWidget* QtWindowHost::view(Window& window) {
     return entry.view.get();
 }
 
+QWidget& QtWindowHost::viewToShow(Window& window) {
+    QWidget* shown = view(window);
+    if (!shown) throw Failure("A janela \"" + window.caption() + "\" ainda não está disponível.");
+    return *shown;
+}
+
 void QtWindowHost::show(Window& window) {
-    if (QWidget* shown = view(window)) shown->show();
+    viewToShow(window).show();
 }
 
 void QtWindowHost::showModal(Window& window) {
-    QWidget* shown = view(window);
-    if (!shown) return;
+    QWidget* shown = &viewToShow(window);
     Entry& entry = entries[window.name()];
     const Qt::WindowModality before = shown->windowModality();
     QEventLoop loop;

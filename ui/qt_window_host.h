@@ -29,6 +29,7 @@ class QtWindowHost : public WindowHost {
     // The window's view, made now if it was not yet; nullptr when no factory knows the window.
     QWidget* view(Window& window);
 
+    // A window without a view cannot be shown: the player is told so.
     void show(Window& window) override;
     // Runs a nested event loop, with the other windows blocked, until the window is closed.
     void showModal(Window& window) override;
@@ -41,6 +42,8 @@ class QtWindowHost : public WindowHost {
     void releaseViews();
 
   private:
+    QWidget& viewToShow(Window& window);
+
     struct Entry {
         ViewFactory factory;
         std::unique_ptr<QWidget> view;

@@ -5,12 +5,12 @@
 
 namespace mrv {
 
-CircleWindow::CircleWindow(Game& game) : GameWindow(game, "circform", "Círculo") {
+CircleWindow::CircleWindow(Game& game) : GameWindow(game, kId, "Círculo") {
     adopt(Button1);
 }
 
 void CircleWindow::FormCreate() {
-    game.main().flag("circ").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -10,6 +10,8 @@ namespace mrv {
 // calendar and the main window already reach: the wheel of the year and the button that celebrates.
 class CircleWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Circle;
+
     explicit CircleWindow(Game& game);
 
     void FormCreate() override;

@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-ColosseumWindow::ColosseumWindow(Game& game) : GameWindow(game, "LutaForm", "Coliseu") {}
+ColosseumWindow::ColosseumWindow(Game& game) : GameWindow(game, kId, "Coliseu") {}
 
 void ColosseumWindow::FormCreate() {
-    game.main().flag("luta").store("s");
+    markCreated();
     ApplyTheme();
 }
 

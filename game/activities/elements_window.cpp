@@ -2,6 +2,6 @@
 
 namespace mrv {
 
-ElementsWindow::ElementsWindow(Game& game) : GameWindow(game, "ElemForm", "Elementos") {}
+ElementsWindow::ElementsWindow(Game& game) : GameWindow(game, kId, "Elementos") {}
 
 }  // namespace mrv

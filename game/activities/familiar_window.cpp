@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-FamiliarWindow::FamiliarWindow(Game& game) : GameWindow(game, "FamForm", "Familiar") {}
+FamiliarWindow::FamiliarWindow(Game& game) : GameWindow(game, kId, "Familiar") {}
 
 void FamiliarWindow::FormCreate() {
-    game.main().flag("fam").store("s");
+    markCreated();
     ApplyTheme();
 }
 

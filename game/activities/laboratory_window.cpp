@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-LaboratoryWindow::LaboratoryWindow(Game& game) : GameWindow(game, "GlifoForm", "Laboratório") {}
+LaboratoryWindow::LaboratoryWindow(Game& game) : GameWindow(game, kId, "Laboratório") {}
 
 void LaboratoryWindow::FormCreate() {
-    game.main().flag("glifo").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -16,12 +16,12 @@ constexpr const char* kBackground = "img2\\magfundo.bmp";
 }  // namespace
 
 MagicWindow::MagicWindow(Game& game)
-    : GameWindow(game, "MagiForm", "Magia"), book(dataPath(game.programFolder(), kBookFile)) {
+    : GameWindow(game, kId, "Magia"), book(dataPath(game.programFolder(), kBookFile)) {
     adopt(Image1);
 }
 
 void MagicWindow::FormCreate() {
-    game.main().flag("magi").store(marker::kYes);
+    markCreated();
     ApplyTheme();
     Image1.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kBackground)));
     magimemo = book.load();
@@ -33,7 +33,7 @@ bool MagicWindow::bookHolds(std::string_view word) const {
 }
 
 void MagicWindow::saveBook() {
-    book.save(magimemo);
+    saveKept(book, magimemo);
 }
 
 }  // namespace mrv

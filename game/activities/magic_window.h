@@ -13,6 +13,8 @@ namespace mrv {
 // book, which the main window saves with every close; casting comes with its work.
 class MagicWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Magic;
+
     static constexpr const char* kBookFile = "texto\\magia.mg3";
 
     explicit MagicWindow(Game& game);

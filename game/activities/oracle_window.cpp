@@ -6,12 +6,12 @@
 namespace mrv {
 
 OracleWindow::OracleWindow(Game& game)
-    : GameWindow(game, "TaroForm", "Oráculo"), offtimer(game.scheduler(), 5000, false) {
+    : GameWindow(game, kId, "Oráculo"), offtimer(game.scheduler(), 5000, false) {
     offtimer.setHandler([this] { offtimerTimer(); });
 }
 
 void OracleWindow::FormCreate() {
-    game.main().flag("taro").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -9,6 +9,8 @@ namespace mrv {
 // game a few seconds after it is started; its readings come with their work.
 class OracleWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Oracle;
+
     explicit OracleWindow(Game& game);
 
     void FormCreate() override;

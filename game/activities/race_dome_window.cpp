@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-RaceDomeWindow::RaceDomeWindow(Game& game) : GameWindow(game, "DomoForm", "Domo de Raças") {}
+RaceDomeWindow::RaceDomeWindow(Game& game) : GameWindow(game, kId, "Domo de Raças") {}
 
 void RaceDomeWindow::FormCreate() {
-    game.main().flag("domo").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
@@ -28,8 +29,10 @@ std::array<Button, sizeof...(Index)> makeLetterButtons(std::index_sequence<Index
 }  // namespace
 
 SchoolWindow::SchoolWindow(Game& game)
-    : GameWindow(game, "EscForm", "Escola"),
+    : GameWindow(game, kId, "Escola"),
       letterButtons(makeLetterButtons(std::make_index_sequence<kLetters.size()>())) {
+    declareTheme({.panels = {&Panel1, &Panel2, &panel3, &painel},
+                  .textFields = {&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista}});
     wireControls();
 }
 
@@ -73,30 +76,28 @@ void SchoolWindow::wireControls() {
 }
 
 void SchoolWindow::keepInLine(Edit& field, int line) {
-    field.text().setOnChange([this, &field, line] { game.novo().CharMemo.setLine(line, field.value()); });
+    field.text().setOnChange([this, &field, line] { game.creature().writeLine(line, field.value()); });
 }
 
 void SchoolWindow::FormCreate() {
-    game.main().flag("esc").store(marker::kYes);
+    markCreated();
     ApplyTheme();
 }
 
-void SchoolWindow::ApplyTheme() {
-    MainWindow& main = game.main();
-    GameWindow::ApplyTheme();
-    if (const auto& panel = main.baipanel.color()) {
-        for (Panel* group : {&Panel1, &Panel2, &panel3, &painel}) group->setColor(*panel);
-    }
-    colourAsTextFields({&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista});
+void SchoolWindow::showFromMainWindow() {
+    Prepare();
+    show();
+    game.main().CoverButtons();
+    game.musi().playTheme(game.musi().escola.value());
 }
 
 void SchoolWindow::FormClose() {
-    game.main().backpanel.hide();
+    game.main().UncoverButtons();
     game.musi().returnToMainTheme();
 }
 
 void SchoolWindow::Prepare() {
-    const LineRecord& creature = game.novo().CharMemo;
+    const LineRecord& creature = game.creature().record();
     painel.hide();
     e1.store(creature.line(c::kMovementSequences));
     e2.store(creature.line(c::kMovementSequences + 1));
@@ -118,11 +119,11 @@ void SchoolWindow::removeClick() {
 }
 
 void SchoolWindow::okClick() {
-    game.main().falacombo.setItems(lista.items());
+    game.main().SetPhrases(lista.items());
 }
 
 void SchoolWindow::Button1Click() {
-    LineRecord& creature = game.novo().CharMemo;
+    LineRecord& creature = game.creature().record();
     if (!verifyPassword(creature, sa.value())) {
         game.ports().dialogs.warning(kWrongPassword);
         return;
@@ -138,13 +139,13 @@ void SchoolWindow::changeSchemeClick() {
 }
 
 void SchoolWindow::letterClick(char letter) {
-    CreationWindow& creation = game.novo();
+    OpenCreature& creature = game.creature();
     const std::int32_t learnt = num.text().number();
-    if (learnt < creation.conf.number()) {
+    if (learnt < creature.liveConfidence().number()) {
         seq.store(seq.value() + letter);
         num.text().addNumber(1);
     } else {
-        game.ports().dialogs.information(creation.CharMemo.line(c::kName) + kCannotMemorise);
+        game.ports().dialogs.information(creature.name() + kCannotMemorise);
     }
 }
 

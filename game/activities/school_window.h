@@ -14,6 +14,8 @@ namespace mrv {
 // record, which reaches the disk when the creature is closed.
 class SchoolWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::School;
+
     // One letter of a movement sequence and the button that teaches it.
     struct Letter {
         char letter;
@@ -43,12 +45,13 @@ class SchoolWindow : public GameWindow {
     explicit SchoolWindow(Game& game);
 
     void FormCreate() override;
-    void ApplyTheme() override;
     void FormClose();
 
     // Before the main window shows the school: the open creature's lines in the fields, a fresh copy of
     // the phrase list, the sequence editor hidden and the password fields empty.
     void Prepare();
+    // Prepared, shown over the column of buttons, with the school's tune.
+    void showFromMainWindow() override;
 
     void addClick();
     void removeClick();

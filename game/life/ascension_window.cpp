@@ -2,6 +2,6 @@
 
 namespace mrv {
 
-AscensionWindow::AscensionWindow(Game& game) : GameWindow(game, "AscForm", "Ascensão") {}
+AscensionWindow::AscensionWindow(Game& game) : GameWindow(game, kId, "Ascensão") {}
 
 }  // namespace mrv

@@ -7,6 +7,8 @@ namespace mrv {
 // The ascension window. For now it takes part in start-up and in the theme; its own rules come with its work.
 class AscensionWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Ascension;
+
     explicit AscensionWindow(Game& game);
 };
 

@@ -34,12 +34,14 @@ constexpr const char* kCreatureExtension = ".mrv";
 }  // namespace
 
 CreationWindow::CreationWindow(Game& game)
-    : GameWindow(game, "NovoForm", "Novo Morvelo"),
+    : GameWindow(game, kId, "Novo Morvelo"),
+      creature(game, *this),
       bonustimer(game.scheduler(), 10000, false),
       agetimer(game.scheduler(), kAgeFactorInterval),
       htimer(game.scheduler(), kHumourCounterInterval),
       agerandom(agetimer, kFirstAgeFactor, 1, WrapRule::equals(kLastAgeFactor + 1, kFirstAgeFactor)),
       hrandom(htimer, 0, 1, WrapRule::equals(kHighestHumourCounter + 1, 0)) {
+    declareTheme({.textFields = {&pontos, &nome, &senha, &dono}, .borders = &borders});
     adopt(elem);
     adopt(sazon);
     adopt(lua);
@@ -76,7 +78,7 @@ void CreationWindow::wireCreation() {
 }
 
 void CreationWindow::FormCreate() {
-    game.main().flag("novo").store("s");
+    markCreated();
     ApplyTheme();
 }
 
@@ -86,26 +88,6 @@ void CreationWindow::ApplyTheme() {
     elem.setCaption(main.elem.text());
     sazon.setCaption(main.sazon.text());
     lua.setCaption(main.luacap.caption());
-    colourAsTextFields({&pontos, &nome, &senha, &dono});
-    takeBorders(borders);
-}
-
-void CreationWindow::storeLiveValues() {
-    const std::pair<int, ValueCell*> mirrored[] = {
-        {creature::kAge, &idade},
-        {creature::kOwnerConfidence, &donoconf},
-        {creature::kConfidence, &conf},
-        {creature::kHumour, &humor},
-        {creature::kPower, &poder},
-        {creature::kStrengthPractice, &ifor},
-        {creature::kIntelligencePractice, &iint},
-        {creature::kPowerPractice, &ipod},
-    };
-    for (const auto& [line, cell] : mirrored) CharMemo.setLine(line, cell->text());
-}
-
-void CreationWindow::resetLiveValues() {
-    for (ValueCell* cell : {&idade, &conf, &humor, &poder, &ifor, &iint, &ipod}) cell->store("0");
 }
 
 void CreationWindow::Prepare() {
@@ -198,16 +180,12 @@ void CreationWindow::salvarClick() {
     }
     game.reg().recordFact(EventLogWindow::Fact::Births, ": Nasce " + CharMemo.line(creature::kName) + "!");
     CharMemo.save(*chosen);
-    fileName = *chosen;
-
-    loadLiveValues();
+    creature.begin(*chosen);
     main.ativo.store(marker::kYes);
 
     close();
-    main.Novo1.setEnabled(false);
-    main.Abrir1.setEnabled(false);
-    main.ampic.setPicture(game.ports().pictures.load(
-        pathInFolder(folder, kPictureFolder, CharMemo.line(creature::kCurrentPicture))));
+    main.EnableCreatureMenus(false);
+    main.showCreature(CharMemo.line(creature::kCurrentPicture));
 
     agetimer.start();
     htimer.start();

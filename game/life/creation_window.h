@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "game/life/open_creature.h"
 #include "kit/controls.h"
 #include "kit/counter_cell.h"
 #include "kit/scheduler.h"
@@ -18,19 +19,17 @@ namespace mrv {
 // saved at once and becomes the open creature.
 class CreationWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Creation;
+
     explicit CreationWindow(Game& game);
 
     void FormCreate() override;
     // Also takes the current element, season and moon phase, which a creature born now gets.
     void ApplyTheme() override;
 
-    // Copies the live cells into the record's lines, as a close does before saving.
-    void storeLiveValues();
-    // Sets every live value back to "0".
-    void resetLiveValues();
-    // Loads the live cells from the record's lines in the order a new or opened creature takes them,
-    // then sets the confidence and relationship levels with their phrases.
-    void loadLiveValues();
+    // Sets the confidence and relationship levels from the live cells, with their phrases, even when a
+    // level keeps its text: the phrases are then the open creature's own.
+    void setLevelsAfresh();
     // Sets the main window's three bars and their legend from the live cells.
     void refreshBars();
     // Past superiority, with the power of the last three stages and twenty more, and not yet ascended.
@@ -49,8 +48,8 @@ class CreationWindow : public GameWindow {
     void bonustimerTimer();
 
     LineRecord CharMemo = creature::newRecord();
-    // Where the open creature is saved; a bare name, relative to the working folder, while none is open.
-    std::string fileName = creature::kFallbackFile;
+    // How every other window sees the record and the live cells.
+    OpenCreature creature;
 
     ValueCell idade{"0"};
     ValueCell donoconf{"0"};

@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-EncounterWindow::EncounterWindow(Game& game) : GameWindow(game, "Encform", "Encontro") {}
+EncounterWindow::EncounterWindow(Game& game) : GameWindow(game, kId, "Encontro") {}
 
 void EncounterWindow::FormCreate() {
-    game.main().flag("enc").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -105,7 +105,7 @@ void CreationWindow::idadeChange() {
         }
         main.showCreature(CharMemo.line(c::kCurrentPicture));
     }
-    if (mayAscend()) main.but(15).setEnabled(true);
+    if (mayAscend()) main.EnableAscension();
 }
 
 bool CreationWindow::mayAscend() const {
@@ -189,19 +189,7 @@ void CreationWindow::bonustimerTimer() {
     bonustimer.stop();
 }
 
-void CreationWindow::loadLiveValues() {
-    const std::pair<ValueCell*, int> inOrder[] = {
-        {&idade, c::kAge},
-        {&conf, c::kConfidence},
-        {&donoconf, c::kOwnerConfidence},
-        {&humor, c::kHumour},
-        {&poder, c::kPower},
-        {&ifor, c::kStrengthPractice},
-        {&iint, c::kIntelligencePractice},
-        {&ipod, c::kPowerPractice},
-    };
-    for (const auto& [cell, line] : inOrder) cell->store(CharMemo.line(line));
-    // The levels are set afresh even when they keep their text, so the phrases are the new creature's.
+void CreationWindow::setLevelsAfresh() {
     confnum.storeNumber(creature::confidenceLevel(conf.number()));
     confnumChange();
     difnum.storeNumber(creature::relationshipLevel(donoconf.number()));

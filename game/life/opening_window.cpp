@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
@@ -20,7 +21,8 @@ constexpr std::int32_t kGreetingConfidence = 24;
 
 }  // namespace
 
-OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, "OpenForm", "Abrir Morvelo") {
+OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, kId, "Abrir Morvelo") {
+    declareTheme({.textFields = {&senha}, .borders = &borders});
     for (Control* control :
          std::initializer_list<Control*>{&pic, &nome, &raca, &idade, &dono, &senha, &Button1, &Button2}) {
         adopt(*control);
@@ -35,15 +37,8 @@ OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, "OpenForm", "Abrir M
 }
 
 void OpeningWindow::FormCreate() {
-    game.main().flag("open").store("s");
+    markCreated();
     ApplyTheme();
-}
-
-void OpeningWindow::ApplyTheme() {
-    GameWindow::ApplyTheme();
-    MainWindow& main = game.main();
-    takeBorders(borders);
-    if (const auto& text = main.falacombo.color()) senha.setColor(*text);
 }
 
 void OpeningWindow::Prepare() {
@@ -74,37 +69,23 @@ void OpeningWindow::Button2Click() {
         return;
     }
     MainWindow& main = game.main();
-    CreationWindow& creation = game.novo();
-    LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
     main.ativo.store(marker::kYes);
-    creature.copyFrom(openmemo);
-    const std::pair<ValueCell*, int> inOrder[] = {
-        {&creation.idade, c::kAge},
-        {&creation.donoconf, c::kOwnerConfidence},
-        {&creation.conf, c::kConfidence},
-        {&creation.humor, c::kHumour},
-        {&creation.poder, c::kPower},
-        {&creation.ifor, c::kStrengthPractice},
-        {&creation.iint, c::kIntelligencePractice},
-        {&creation.ipod, c::kPowerPractice},
-    };
-    for (const auto& [cell, line] : inOrder) cell->store(creature.line(line));
-    main.Novo1.setEnabled(false);
-    main.Abrir1.setEnabled(false);
+    creature.open(openmemo, chosenFile);
+    main.EnableCreatureMenus(false);
     main.showCreature(creature.line(c::kCurrentPicture));
-    creation.fileName = chosenFile;
     close();
 
-    const std::int32_t savedAge = creature.number(c::kAge);
+    const std::int32_t savedAge = creature.savedAge();
     if (savedAge >= creature.number(c::kBirthAge)) main.EnableCareButtons();
     if (savedAge >= creature.number(c::kChildhoodAge)) main.EnableActivityButtons();
-    if (creation.mayAscend()) main.but(15).setEnabled(true);
-    if (creation.idade.number() > creature.number(c::kChildhoodAge) &&
-        creation.conf.number() > kGreetingConfidence) {
+    if (game.novo().mayAscend()) main.EnableAscension();
+    if (creature.liveAge().number() > creature.number(c::kChildhoodAge) &&
+        creature.liveConfidence().number() > kGreetingConfidence) {
         main.Eitimer.start();
-        main.say(creation.oinum.text() + creature.line(c::kCreator) + "!");
+        main.say(creature.greeting() + creature.creator() + "!");
     }
-    if (creature.line(c::kLifeState) == marker::kDead) main.CreatureDies();
+    if (creature.dead()) main.CreatureDies();
 }
 
 }  // namespace mrv

@@ -12,10 +12,11 @@ namespace mrv {
 // it the open creature, which then greets its owner, or opens as dead when it died.
 class OpeningWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Opening;
+
     explicit OpeningWindow(Game& game);
 
     void FormCreate() override;
-    void ApplyTheme() override;
     void Prepare();
 
     void Button1Click();

@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-ReproductionWindow::ReproductionWindow(Game& game) : GameWindow(game, "ReproForm", "Reprodução") {}
+ReproductionWindow::ReproductionWindow(Game& game) : GameWindow(game, kId, "Reprodução") {}
 
 void ReproductionWindow::FormCreate() {
-    game.main().flag("repro").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -8,6 +8,8 @@ namespace mrv {
 // work.
 class ReproductionWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Reproduction;
+
     explicit ReproductionWindow(Game& game);
 
     void FormCreate() override;

@@ -3,6 +3,7 @@
 #include "game/activities/familiar_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
@@ -31,7 +32,8 @@ constexpr std::array<Color, 4> kBandColors = {Color{255, 255, 255}, Color{192, 1
 
 }  // namespace
 
-SheetWindow::SheetWindow(Game& game) : GameWindow(game, "FichaForm", "Ficha Técnica") {
+SheetWindow::SheetWindow(Game& game) : GameWindow(game, kId, "Ficha Técnica") {
+    declareTheme({.panels = {&p1, &p2, &p3}, .borders = &borders});
     for (Control* control :
          std::initializer_list<Control*>{&p1, &pic, &Nome, &ID, &Raca, &Idade, &Dono, &Elemento, &Lua, &Sazon,
                                          &p2, &fip1, &fip2, &p3, &fam, &abrir}) {
@@ -58,22 +60,14 @@ void SheetWindow::FormCreate() {
         for (Shape& band : *bars[bar]) band.setGeometry({kBandLeft, kBarTops[bar], 0, kBandHeight});
     }
     MainWindow& main = game.main();
-    main.flag("ficha").store(marker::kYes);
+    markCreated();
     ApplyTheme();
     fip1.setPicture(game.ports().pictures.load(dataPath(main.dir.text(), kUpperLegendPicture)));
     fip2.setPicture(game.ports().pictures.load(dataPath(main.dir.text(), kLowerLegendPicture)));
 }
 
-void SheetWindow::ApplyTheme() {
-    MainWindow& main = game.main();
-    if (const auto& panel = main.baipanel.color()) {
-        for (Panel* themed : {&p1, &p2, &p3}) themed->setColor(*panel);
-    }
-    takeBorders(borders);
-}
-
 void SheetWindow::Open() {
-    const LineRecord& creature = game.novo().CharMemo;
+    const LineRecord& creature = game.creature().record();
     pic.setPicture(game.ports().pictures.load(
         pathInFolder(game.main().dir.text(), kPictureFolder, creature.line(c::kCurrentPicture))));
     Prepare();
@@ -81,8 +75,7 @@ void SheetWindow::Open() {
 }
 
 void SheetWindow::Prepare() {
-    CreationWindow& creation = game.novo();
-    const LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
 
     abrir.setEnabled(true);
     fam.setCaption(creature.line(c::kFamiliarName));
@@ -94,7 +87,7 @@ void SheetWindow::Prepare() {
     Nome.setCaption(creature.line(c::kName));
     ID.setCaption(creature.line(c::kCode));
     Raca.setCaption(creature.line(c::kRace));
-    Idade.setCaption(numberText(divide(creation.idade.number(), c::kTicksPerYear)));
+    Idade.setCaption(numberText(divide(creature.liveAge().number(), c::kTicksPerYear)));
     Dono.setCaption(creature.line(c::kCreator));
     Elemento.setCaption(creature.line(c::kBirthElement));
     Lua.setCaption(creature.line(c::kBirthMoon));

@@ -12,6 +12,8 @@ namespace mrv {
 // strength, intelligence and maximum power. It only shows; nothing here changes the creature.
 class SheetWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Sheet;
+
     // Each band stands for 25 points at 8 pixels a point and is never wider than a full band.
     static constexpr int kPixelsPerPoint = 8;
     static constexpr int kFullBand = 200;
@@ -26,10 +28,10 @@ class SheetWindow : public GameWindow {
     explicit SheetWindow(Game& game);
 
     void FormCreate() override;
-    void ApplyTheme() override;
 
     // The main window's "Ficha Técnica": the creature's picture, the sheet filled, the window shown.
     void Open();
+    void showFromMainWindow() override { Open(); }
     void Prepare();
     void abrirClick();
 

@@ -2,6 +2,7 @@
 // birth, it may take that blessing once.
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/numbers.h"
@@ -21,93 +22,89 @@ struct Blessing {
     const char* when;
     const char* blessed;
     const char* effect;
-    std::function<void(CreationWindow&, MainWindow&)> apply;
+    std::function<void(OpenCreature&, MainWindow&)> apply;
 };
-
-std::int32_t line(const CreationWindow& creation, int number) {
-    return creation.CharMemo.number(number);
-}
 
 const Blessing kMoonBlessings[] = {
     {"Cheia", " recebeu a bênção da Lua Cheia.", " Força duplica.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.bf.addNumber(line(creation, c::kStrength));
-         creation.ifor.addNumber(5);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.strengthBonus().addNumber(creature.number(c::kStrength));
+         creature.practiseStrength(5);
      }},
     {"Crescente", " recebeu a bênção da Lua Crescente.", " Inteligência duplica.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.bi.addNumber(line(creation, c::kIntelligence));
-         creation.iint.addNumber(5);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.intelligenceBonus().addNumber(creature.number(c::kIntelligence));
+         creature.practiseIntelligence(5);
      }},
     {"Nova", " recebeu a bênção da Lua Nova.", " Confiança perfeita, Poder total, Depressão.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.humor.store("1");
-         creation.conf.store("50");
-         creation.poder.storeNumber(line(creation, c::kMaxPower));
+     [](OpenCreature& creature, MainWindow&) {
+         creature.liveHumour().store("1");
+         creature.liveConfidence().store("50");
+         creature.livePower().storeNumber(creature.number(c::kMaxPower));
      }},
     {"Minguante", " recebeu a bênção da Lua Minguante.", " Envelhecimento acelerado.",
-     [](CreationWindow&, MainWindow& main) { main.agetimer.setInterval(kFastestAgeing); }},
+     [](OpenCreature&, MainWindow& main) { main.agetimer.setInterval(kFastestAgeing); }},
 };
 
 const Blessing kSeasonBlessings[] = {
     {"Verão", " recebeu a bênção do Verão.", " Força duplica, Poder + 50%, Humor + 5.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.humor.addNumber(5);
-         creation.bf.addNumber(line(creation, c::kStrength));
-         creation.poder.addNumber(divide(line(creation, c::kMaxPower), 2));
-         creation.ifor.addNumber(15);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.changeHumour(5);
+         creature.strengthBonus().addNumber(creature.number(c::kStrength));
+         creature.changePower(divide(creature.number(c::kMaxPower), 2));
+         creature.practiseStrength(15);
      }},
     {"Outono", " recebeu a bênção do Outono.", " Força + 25%, Inteligência + 25%, Poder + 25%.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.bf.addNumber(divide(line(creation, c::kStrength), 4));
-         creation.bi.addNumber(divide(line(creation, c::kIntelligence), 4));
-         creation.poder.addNumber(divide(line(creation, c::kMaxPower), 4));
-         creation.ifor.addNumber(10);
-         creation.iint.addNumber(10);
-         creation.ipod.addNumber(10);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.strengthBonus().addNumber(divide(creature.number(c::kStrength), 4));
+         creature.intelligenceBonus().addNumber(divide(creature.number(c::kIntelligence), 4));
+         creature.changePower(divide(creature.number(c::kMaxPower), 4));
+         creature.practiseStrength(10);
+         creature.practiseIntelligence(10);
+         creature.practisePower(10);
      }},
     {"Inverno", " recebeu a bênção do Inverno.", " Inteligência duplica, Humor - 5, Contramágica + 1.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.bi.addNumber(line(creation, c::kIntelligence));
-         creation.humor.addNumber(-5);
-         creation.iint.addNumber(20);
-         creation.CharMemo.addNumber(c::kCounterMagic, 1);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.intelligenceBonus().addNumber(creature.number(c::kIntelligence));
+         creature.changeHumour(-5);
+         creature.practiseIntelligence(20);
+         creature.addToLine(c::kCounterMagic, 1);
      }},
     {"Primavera", " recebeu a bênção da Primavera.", " Poder total, Confiança + 10.",
-     [](CreationWindow& creation, MainWindow&) {
-         creation.poder.storeNumber(line(creation, c::kMaxPower));
-         creation.conf.addNumber(10);
-         creation.ipod.addNumber(20);
+     [](OpenCreature& creature, MainWindow&) {
+         creature.livePower().storeNumber(creature.number(c::kMaxPower));
+         creature.changeConfidence(10);
+         creature.practisePower(20);
      }},
 };
 
 // The blessing of `when` among `blessings`, announced under the creature's name; none for another time.
-void bless(MainWindow& main, CreationWindow& creation, std::span<const Blessing> blessings,
+void bless(MainWindow& main, OpenCreature& creature, std::span<const Blessing> blessings,
            std::string_view when) {
     for (const Blessing& blessing : blessings) {
         if (when != blessing.when) continue;
-        blessing.apply(creation, main);
-        main.showMessage(creation.CharMemo.line(c::kName) + blessing.blessed + blessing.effect);
+        blessing.apply(creature, main);
+        main.showMessage(creature.name() + blessing.blessed + blessing.effect);
     }
 }
 
 }  // namespace
 
 void MainWindow::bonluaClick() {
-    bless(*this, game.novo(), kMoonBlessings, luacap.caption());
+    bless(*this, game.creature(), kMoonBlessings, luacap.caption());
     bonlua.setEnabled(false);
 }
 
 void MainWindow::bonsazonClick() {
     bonsazon.setEnabled(false);
-    bless(*this, game.novo(), kSeasonBlessings, sazon.text());
+    bless(*this, game.creature(), kSeasonBlessings, sazon.text());
 }
 
 void MainWindow::bonelClick() {
-    CreationWindow& creation = game.novo();
-    creation.poder.storeNumber(creation.CharMemo.number(c::kMaxPower));
+    OpenCreature& creature = game.creature();
+    creature.livePower().storeNumber(creature.number(c::kMaxPower));
     bonel.setEnabled(false);
-    showMessage(creation.CharMemo.line(c::kName) + " recebeu a bênção do Elemento. Poder total.");
+    showMessage(creature.name() + " recebeu a bênção do Elemento. Poder total.");
 }
 
 }  // namespace mrv

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/main/element_theme.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/readable_text.h"
 #include "records/creature_record.h"
@@ -77,27 +78,27 @@ void MainWindow::semanatimerTimer() {
 }
 
 void MainWindow::semanaChange() {
-    if (created("circ")) game.circ().Button1.setEnabled(true);
+    if (created(WindowFlag::circ)) game.circ().Button1.setEnabled(true);
     sabacap.setCaption("");
     for (const Sabbat& sabbat : kSabbats) {
         // Read afresh each time: the wrap below changes the week in the middle of this loop.
         if (semana.number() != sabbat.week) continue;
         if (sabbat.season) sazon.store(sabbat.season);
         sabacap.setCaption(sabbat.name);
-        if (sabbat.week == 1 && created("novo")) {
-            LineRecord& creature = game.novo().CharMemo;
+        if (sabbat.week == 1 && created(WindowFlag::novo)) {
+            LineRecord& creature = game.creature().record();
             if (creature.line(creature::kFamiliarName) == info.line(world::kYuleFamiliar)) {
                 creature.setLine(creature::kFamiliarName, marker::kNil);
             }
         }
-        if (sabbat.week == 16 && created("circ")) game.circ().roda.store("0");
+        if (sabbat.week == 16 && created(WindowFlag::circ)) game.circ().roda.store("0");
     }
     if (semana.number() == kWeeksPerYear + 1) {
         semana.store("1");
         ano.addNumber(1);
     }
     datacap.setCaption(dateText());
-    if (created("circ")) game.circ().Button1.setEnabled(true);
+    if (created(WindowFlag::circ)) game.circ().Button1.setEnabled(true);
 }
 
 void MainWindow::sazonChange() {
@@ -106,36 +107,34 @@ void MainWindow::sazonChange() {
     for (const auto& [season, picture] : kSeasonPictures) {
         if (sazon.text() == season) loadPicture(sazonpic, picture);
     }
-    if (created("novo")) game.novo().ApplyTheme();
+    if (created(WindowFlag::novo)) game.novo().ApplyTheme();
     if (ativo.text() != marker::kYes) return;
-    CreationWindow& creation = game.novo();
-    if (creatureBornAndOpen() && creation.CharMemo.line(creature::kBirthSeason) == sazon.text()) {
+    OpenCreature& creature = game.creature();
+    if (creatureBornAndOpen() && creature.line(creature::kBirthSeason) == sazon.text()) {
         bonsazon.setEnabled(true);
     }
-    const std::string& relationship = creation.difnum.text();
+    const std::string& relationship = game.novo().difnum.text();
     const std::int32_t change = relationship == "1" ? -1 : relationship == "3" ? 1 : 0;
     if (change != 0) {
-        creation.poder.addNumber(change);
-        creation.conf.addNumber(change);
+        creature.changePower(change);
+        creature.changeConfidence(change);
     }
 }
 
 void MainWindow::anoChange() {
     bonel.setEnabled(false);
     if (ativo.text() != marker::kYes) return;
-    CreationWindow& creation = game.novo();
-    const LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
     if (creatureBornAndOpen() && creature.line(creature::kBirthElement) == elem.text())
         bonel.setEnabled(true);
-    creation.donoconf.addNumber(-1);
-    creation.humor.addNumber(-1);
-    creation.poder.addNumber(add(divide(creature.number(creature::kMaxPower), 10), 1));
+    creature.changeOwnerConfidence(-1);
+    creature.changeHumour(-1);
+    creature.changePower(add(divide(creature.number(creature::kMaxPower), 10), 1));
     if (creature.line(creature::kFamiliarName) == marker::kNil) return;
     if (creature.line(creature::kFamiliarElement) != elem.text()) {
-        creation.poder.storeNumber(divide(multiply(creation.poder.number(), 75), 100));
+        creature.livePower().storeNumber(divide(multiply(creature.livePower().number(), 75), 100));
     } else {
-        LineRecord& record = creation.CharMemo;
-        record.addNumber(creature::kCounterMagic, 1);
+        creature.addToLine(creature::kCounterMagic, 1);
     }
 }
 
@@ -160,8 +159,8 @@ void MainWindow::luaChange() {
         if (phase.code != std::string_view("1")) luapos.storeNumber(phase.shadowAt);
         luacap.setCaption(phase.name);
     }
-    if (created("novo")) game.novo().ApplyTheme();
-    if (creatureBornAndOpen() && game.novo().CharMemo.line(creature::kBirthMoon) == luacap.caption()) {
+    if (created(WindowFlag::novo)) game.novo().ApplyTheme();
+    if (creatureBornAndOpen() && game.creature().line(creature::kBirthMoon) == luacap.caption()) {
         bonlua.setEnabled(true);
     }
 }
@@ -183,6 +182,7 @@ void MainWindow::elemChange() {
     }
     if (const auto& text = falacombo.color()) {
         aviso.setColor(*text);
+        aviso.setFontColor(readableTextOn(*text));
         shapin.setColor(*text);
     }
     elecap.setCaption(elem.text());
@@ -209,14 +209,14 @@ void MainWindow::ativoChange() {
 }
 
 void MainWindow::agetimerTimer() {
-    ValueCell& age = game.novo().idade;
+    ValueCell& age = game.creature().liveAge();
     age.addNumber(1);
 }
 
 bool MainWindow::creatureBornAndOpen() {
     if (ativo.text() != marker::kYes) return false;
-    CreationWindow& creation = game.novo();
-    return creation.idade.number() >= creation.CharMemo.number(creature::kBirthAge);
+    OpenCreature& creature = game.creature();
+    return creature.liveAge().number() >= creature.number(creature::kBirthAge);
 }
 
 }  // namespace mrv

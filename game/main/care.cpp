@@ -3,6 +3,7 @@
 #include "game/activities/circle_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
 #include "records/creature_record.h"
@@ -32,13 +33,13 @@ void MainWindow::setBarHeight(Shape& bar, int height) {
 
 void MainWindow::bt1Timer() {
     bt1.stop();
-    showCreature(game.novo().CharMemo.line(c::kCurrentBlinkingPicture));
+    showCreature(game.creature().line(c::kCurrentBlinkingPicture));
     bt2.start();
 }
 
 void MainWindow::bt2Timer() {
     bt1.start();
-    showCreature(game.novo().CharMemo.line(c::kCurrentPicture));
+    showCreature(game.creature().line(c::kCurrentPicture));
     bt2.stop();
 }
 
@@ -46,7 +47,7 @@ void MainWindow::showMood(int pictureLine) {
     bt1.stop();
     bt2.stop();
     bt1.start();
-    showCreature(game.novo().CharMemo.line(pictureLine));
+    showCreature(game.creature().line(pictureLine));
 }
 
 void MainWindow::say(std::string_view text) {
@@ -61,34 +62,34 @@ void MainWindow::falatimerTimer() {
 }
 
 void MainWindow::but2Click() {
-    CreationWindow& creation = game.novo();
+    OpenCreature& creature = game.creature();
     stopMovements();
     falatimer.stop();
     showMood(c::kCurrentHappyPicture);
-    creation.humor.addNumber(1);
-    creation.donoconf.addNumber(1);
-    const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
-    say(speaks ? creation.CharMemo.line(c::kHappyPhrase) : ":¬)");
+    creature.changeHumour(1);
+    creature.changeOwnerConfidence(1);
+    const bool speaks = creature.liveAge().number() >= creature.number(c::kChildhoodAge);
+    say(speaks ? creature.line(c::kHappyPhrase) : ":¬)");
 }
 
 void MainWindow::but3Click() {
-    CreationWindow& creation = game.novo();
+    OpenCreature& creature = game.creature();
     stopMovements();
     showMood(c::kCurrentSadPicture);
     falatimer.stop();
-    creation.humor.addNumber(-1);
-    creation.donoconf.addNumber(-1);
-    const bool speaks = creation.idade.number() >= creation.CharMemo.number(c::kChildhoodAge);
-    say(speaks ? creation.CharMemo.line(c::kSadPhrase) : ":¬(");
+    creature.changeHumour(-1);
+    creature.changeOwnerConfidence(-1);
+    const bool speaks = creature.liveAge().number() >= creature.number(c::kChildhoodAge);
+    say(speaks ? creature.line(c::kSadPhrase) : ":¬(");
 }
 
 void MainWindow::EitimerTimer() {
-    CreationWindow& creation = game.novo();
+    OpenCreature& creature = game.creature();
     Eitimer.stop();
-    creation.conf.addNumber(-kSulkingCost);
-    creation.donoconf.addNumber(-kSulkingCost);
+    creature.changeConfidence(-kSulkingCost);
+    creature.changeOwnerConfidence(-kSulkingCost);
     showMood(c::kCurrentSadPicture);
-    say(creation.CharMemo.line(c::kSadPhrase));
+    say(creature.line(c::kSadPhrase));
 }
 
 void MainWindow::enfeiteClick() {
@@ -98,7 +99,7 @@ void MainWindow::enfeiteClick() {
 }
 
 void MainWindow::CreatureDies() {
-    LineRecord& creature = game.novo().CharMemo;
+    LineRecord& creature = game.creature().record();
     DisableCreatureButtons();
     game.reg().recordFact(EventLogWindow::Fact::Deaths, ": Morre " + creature.line(c::kName) + "!");
     if (info.line(world::kChampion) == creature.line(c::kName)) info.setLine(world::kChampion, marker::kNil);

@@ -4,6 +4,7 @@
 #include "game/activities/oracle_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/text_search.h"
 #include "game/world/music_window.h"
@@ -55,13 +56,12 @@ void MainWindow::falacomboChange() {
 
 void MainWindow::falasChange() {
     if (falas.number() <= kPhrasesPerLesson) return;
-    game.novo().iint.addNumber(1);
+    game.creature().practiseIntelligence(1);
     falas.store("0");
 }
 
 void MainWindow::FalarClick() {
-    CreationWindow& creation = game.novo();
-    LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
     const std::string spoken = falacombo.text().text();
     const std::string& owner = creature.line(c::kCreator);
 
@@ -76,22 +76,22 @@ void MainWindow::FalarClick() {
 
     if (holdsAny(spoken, {"Oi", "oi", "Olá", "olá"})) {
         // A creature still waiting for its greeting is content with it and does not answer.
-        if (!Eitimer.enabled()) addToSpeech(creation.oinum.text() + owner + "! ");
+        if (!Eitimer.enabled()) addToSpeech(creature.greeting() + owner + "! ");
         Eitimer.stop();
     }
-    if (holdsAny(spoken, {"vai você", "omo você está"})) addToSpeech(creation.estanum.text());
-    if (holds(spoken, "acha de mim")) addToSpeech(creation.achanum.text());
+    if (holdsAny(spoken, {"vai você", "omo você está"})) addToSpeech(creature.howItIs());
+    if (holds(spoken, "acha de mim")) addToSpeech(creature.opinionOfOwner());
     if (holdsAny(spoken, {"idade", "anos você tem"})) {
-        const std::int32_t years = divide(creation.idade.number(), c::kTicksPerYear);
+        const std::int32_t years = divide(creature.liveAge().number(), c::kTicksPerYear);
         addToSpeech(creature.line(c::kAgeAnswer) + numberText(years) + " anos. ");
     }
     if (holds(spoken, "você nasceu"))
         addToSpeech(creature.line(c::kBirthAnswer) + creature.line(c::kBirthYear) + ". ");
     if (holds(spoken, "pais"))
         addToSpeech(creature.line(c::kFather) + " e " + creature.line(c::kMother) + ". ");
-    if (holdsAny(spoken, {"sua raça", creature.line(c::kRace)})) addToSpeech(creation.racanum.text());
+    if (holdsAny(spoken, {"sua raça", creature.line(c::kRace)})) addToSpeech(creature.aboutItsRace());
     startMatchingSequences(spoken);
-    if (holds(spoken, "chau")) addToSpeech(creation.tchaunum.text() + owner + "! ");
+    if (holds(spoken, "chau")) addToSpeech(creature.farewell() + owner + "! ");
 
     wearFace(spoken);
 
@@ -105,8 +105,7 @@ void MainWindow::addToSpeech(std::string_view piece) {
 }
 
 void MainWindow::wearFace(std::string_view spoken) {
-    CreationWindow& creation = game.novo();
-    LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
     const char face = rosto.text().empty() ? 'n' : rosto.text().front();
     switch (face) {
         case 'f':
@@ -117,9 +116,9 @@ void MainWindow::wearFace(std::string_view spoken) {
             bt2.stop();
             showCreature(creature.line(glad ? c::kCurrentHappyPicture : c::kCurrentSadPicture));
             bt1.start();
-            creation.humor.addNumber(by);
-            creation.donoconf.addNumber(by);
-            creature.addNumber(c::kOwnerConfidence, by);
+            creature.changeHumour(by);
+            creature.changeOwnerConfidence(by);
+            creature.addToLine(c::kOwnerConfidence, by);
             addToSpeech(creature.line(glad ? c::kHappyPhrase : c::kSadPhrase));
             break;
         }
@@ -128,21 +127,21 @@ void MainWindow::wearFace(std::string_view spoken) {
             bt2.stop();
             showCreature(creature.line(c::kCurrentPicture));
             bt1.start();
-            creation.conf.addNumber(-1);
-            creation.donoconf.addNumber(-1);
+            creature.changeConfidence(-1);
+            creature.changeOwnerConfidence(-1);
             break;
         case 'z':
             bt1.stop();
             bt2.stop();
-            if (!spoken.empty() && creation.conf.number() > kConvincedAbove) {
+            if (!spoken.empty() && creature.liveConfidence().number() > kConvincedAbove) {
                 showCreature(creature.line(c::kCurrentHappyPicture));
-                creation.conf.addNumber(1);
-                creation.donoconf.addNumber(kConvictionGain);
+                creature.changeConfidence(1);
+                creature.changeOwnerConfidence(kConvictionGain);
             }
-            if (creation.conf.number() < kDoubtfulBelow) {
+            if (creature.liveConfidence().number() < kDoubtfulBelow) {
                 showCreature(creature.line(c::kCurrentSadPicture));
-                creation.conf.addNumber(-1);
-                creation.donoconf.addNumber(-kConvictionGain);
+                creature.changeConfidence(-1);
+                creature.changeOwnerConfidence(-kConvictionGain);
             }
             bt1.start();
             break;
@@ -152,7 +151,7 @@ void MainWindow::wearFace(std::string_view spoken) {
 }
 
 void MainWindow::enterRealityMode() {
-    const std::string owner = game.novo().CharMemo.line(c::kCreator);
+    const std::string owner = game.creature().line(c::kCreator);
     game.magi().magimemo.append(kRealityMarker);
 
     DisableCreatureButtons();

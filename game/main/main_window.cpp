@@ -27,10 +27,6 @@ constexpr std::array<const char*, 16> kButtonHints = {
     "Domo de Raças", "Coliseu",  "Laboratório", "Magia",         "Livro das Sombras", "Círculo",
     "Oráculo",       "Encontro", "Ascensão",    "Registro"};
 
-constexpr std::array<const char*, 19> kWindowFlags = {
-    "mundo", "novo",  "open", "ficha", "esc", "glifo", "lds",  "fam", "taro", "circ",
-    "enc",   "repro", "luta", "domo",  "asc", "musi",  "magi", "reg", "sobre"};
-
 struct Face {
     char code;
     const char* hint;
@@ -38,6 +34,7 @@ struct Face {
 constexpr std::array<Face, 5> kFaces = {
     {{'n', "Normal"}, {'f', "Alegre"}, {'t', "Triste"}, {'z', "Convicto"}, {'s', "Estranho"}}};
 
+constexpr const char* kPhraseFile = "texto\\falas.dat";
 constexpr const char* kNoCreaturePicture = "img2\\mrv.bmp";
 constexpr const char* kCoverPicture = "img2\\painel.bmp";
 constexpr const char* kFullMoonPicture = "img2\\cheia.bmp";
@@ -54,7 +51,7 @@ constexpr int kPictureSize = 200;
 }  // namespace
 
 MainWindow::MainWindow(Game& game)
-    : GameWindow(game, "MainForm", "Morvelo III"),
+    : GameWindow(game, kId, "Morvelo III"),
       buttons{Button("but1"),  Button("but2"),  Button("but3"),  Button("but4"),
               Button("but5"),  Button("but6"),  Button("but7"),  Button("but8"),
               Button("but9"),  Button("but10"), Button("but11"), Button("but12"),
@@ -67,8 +64,9 @@ MainWindow::MainWindow(Game& game)
       bt2(game.scheduler(), 500, false),
       falatimer(game.scheduler(), 3000, false),
       Eitimer(game.scheduler(), 10000, false),
-      seqtimer(game.scheduler(), 1000, false) {
-    for (const char* name : kWindowFlags) windowFlags.try_emplace(name, marker::kNo);
+      seqtimer(game.scheduler(), 1000, false),
+      phrases(dataPath(game.programFolder(), kPhraseFile)) {
+    for (ValueCell& windowFlag : windowFlags) windowFlag.store(marker::kNo);
     wireControls();
     wireCells();
 }
@@ -195,15 +193,13 @@ void MainWindow::FormCreate() {
 
     info.load(dataPath(dir.text(), world::kFile));
     worldLoaded = true;
-    LineRecord phrases;
-    phrases.load(dataPath(dir.text(), "texto\\falas.dat"));
-    falacombo.setItems(phrases.lines());
+    falacombo.setItems(phrases.load().lines());
     falacombo.text().store("");
 
-    ano.store(info.line(world::kYear));
-    sazon.store(info.line(world::kSeason));
-    lua.store(info.line(world::kMoonPhase));
-    semana.store(info.line(world::kWeek));
+    restoreCalendarCell(ano, world::kYear);
+    restoreCalendarCell(sazon, world::kSeason);
+    restoreCalendarCell(lua, world::kMoonPhase);
+    restoreCalendarCell(semana, world::kWeek);
 
     loadPicture(ampic, kNoCreaturePicture);
     loadPicture(backpanel, kCoverPicture);
@@ -219,15 +215,19 @@ void MainWindow::FormCreate() {
     if (phase == "4") luapos.store("9");
 
     selectFace('n');
-    elem.store(info.line(world::kRulingElement));
-    calendarRestored = true;
+    restoreCalendarCell(elem, world::kRulingElement);
     setCaption(info.line(world::kCaption));
 
     if (info.line(world::kName) == marker::kNil) {
         showMessage(kAskForWorld);
-        Novo1.setEnabled(false);
-        Abrir1.setEnabled(false);
+        EnableCreatureMenus(false);
     }
+}
+
+void MainWindow::restoreCalendarCell(ValueCell& cell, int worldLine) {
+    // The cell holds the world's value from the store on, even when its handler then fails.
+    restoredCalendar.emplace_back(&cell, worldLine);
+    cell.store(info.line(worldLine));
 }
 
 void MainWindow::FormClose() {
@@ -257,14 +257,12 @@ void MainWindow::DisableCreatureButtons() {
 }
 
 void MainWindow::CloseCreature() {
-    CreationWindow& creation = game.novo();
-    LineRecord& creature = creation.CharMemo;
+    OpenCreature& creature = game.creature();
 
     // A record with no code (none was ever open) is nobody, even while the world has no ruler either.
-    const std::string& code = creature.line(creature::kCode);
+    const std::string& code = creature.code();
     if (!code.empty() && code == info.line(world::kRulerCode)) {
-        const bool dead = creature.line(creature::kLifeState) == marker::kDead;
-        const std::int32_t score = dead ? 0 : world::representativeness(creature);
+        const std::int32_t score = creature.dead() ? 0 : world::representativeness(creature.record());
         info.setNumber(world::kRulerRepresentativeness, score);
         game.mundo().repre.setCaption(numberText(score));
     }
@@ -279,7 +277,7 @@ void MainWindow::CloseCreature() {
     enfeite.hide();
     game.circ().roda.store("0");
     Falacaption.setCaption("");
-    LineRecord(falacombo.items()).save(dataPath(dir.text(), "texto\\falas.dat"));
+    saveKept(phrases, LineRecord(falacombo.items()));
 
     ativo.store(marker::kNo);
     for (Shape* bar : {&hbar, &cbar, &pbar}) {
@@ -289,13 +287,7 @@ void MainWindow::CloseCreature() {
     hcp1.setHint(kLegend);
     hcp2.setHint(kLegend);
 
-    if (calendarRestored) {
-        info.setLine(world::kYear, ano.text());
-        info.setLine(world::kSeason, sazon.text());
-        info.setLine(world::kMoonPhase, lua.text());
-        info.setLine(world::kWeek, semana.text());
-        info.setLine(world::kRulingElement, elem.text());
-    }
+    for (const auto& [cell, line] : restoredCalendar) info.setLine(line, cell->text());
     if (info.line(world::kName) != marker::kNil) {
         WorldWindow& world = game.mundo();
         info.setLine(world::kCode, world.code.value());
@@ -309,19 +301,10 @@ void MainWindow::CloseCreature() {
     DisableCreatureButtons();
     if (worldLoaded) info.save(dataPath(dir.text(), world::kFile));
 
-    creation.storeLiveValues();
-    creature.save(creation.fileName);
-    creation.fileName = creature::kFallbackFile;
-
-    creation.bf.store("0");
-    creation.bi.store("0");
-    creation.bonustimer.stop();
-    creation.resetLiveValues();
+    creature.saveAndClose();
 
     loadPicture(ampic, kNoCreaturePicture);
-    const bool worldDefined = info.line(world::kName) != marker::kNil;
-    Novo1.setEnabled(worldDefined);
-    Abrir1.setEnabled(worldDefined);
+    EnableCreatureMenus(info.line(world::kName) != marker::kNil);
 }
 
 void MainWindow::OpenHomePage() {
@@ -336,59 +319,37 @@ std::string MainWindow::dateText() const {
     return sazon.text() + " de " + ano.text();
 }
 
-bool MainWindow::created(std::string_view name) const {
-    const auto found = windowFlags.find(name);
-    return found != windowFlags.end() && found->second.text() == marker::kYes;
-}
-
-ValueCell& MainWindow::flag(std::string_view name) {
-    return windowFlags.find(name)->second;
+bool MainWindow::created(WindowFlag flag) const {
+    return windowFlags[indexOf(flag)].text() == marker::kYes;
 }
 
 void MainWindow::butClick(int number) {
-    switch (number) {
-        case 1: {
-            WorldWindow& world = game.mundo();
-            world.Button2.setEnabled(false);
-            world.Button1.setEnabled(false);
-            const LineRecord& creature = game.novo().CharMemo;
-            if (ativo.text() == marker::kYes && creature.line(creature::kLifeState) == marker::kAlive) {
-                world.Button1.setEnabled(true);
-                if (info.line(world::kRulerCode) == creature.line(creature::kCode)) {
-                    world.Button1.setEnabled(false);
-                    world.Button2.setEnabled(true);
-                }
-            }
-            world.show();
-            break;
-        }
-        case 2:
-            but2Click();
-            break;
-        case 3:
-            but3Click();
-            break;
-        case 4:
-            game.ficha().Open();
-            break;
-        case 6: {
-            SchoolWindow& school = game.esc();
-            school.Prepare();
-            school.show();
-            backpanel.show();
-            game.musi().playTheme(game.musi().escola.value());
-            break;
-        }
-        case 11:
-            game.lds().show();
-            break;
-        case 16:
-            game.reg().Prepare();
-            game.reg().show();
-            break;
-        default:
-            break;
+    if (number == 2) return but2Click();
+    if (number == 3) return but3Click();
+    for (const WindowEntry& entry : windowRegistry()) {
+        if (entry.button == number) return game.window(entry.id).showFromMainWindow();
     }
+}
+
+void MainWindow::CoverButtons() {
+    backpanel.show();
+}
+
+void MainWindow::UncoverButtons() {
+    backpanel.hide();
+}
+
+void MainWindow::EnableAscension() {
+    but(15).setEnabled(true);
+}
+
+void MainWindow::SetPhrases(std::vector<std::string> phrases) {
+    falacombo.setItems(std::move(phrases));
+}
+
+void MainWindow::EnableCreatureMenus(bool enabled) {
+    Novo1.setEnabled(enabled);
+    Abrir1.setEnabled(enabled);
 }
 
 void MainWindow::butMouseDown(int number) {

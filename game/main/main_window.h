@@ -7,7 +7,6 @@
 #include "records/line_record.h"
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +17,8 @@ namespace mrv {
 // the calendar's cells, and CloseCreature, the one place where the game's state reaches the disk.
 class MainWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Main;
+
     static constexpr const char* kWelcome = "Bem vindo ao Morvelo III";
     static constexpr int kPictureRestLeft = 33;
     static constexpr int kPictureRestTop = 83;
@@ -37,6 +38,14 @@ class MainWindow : public GameWindow {
     void EnableCareButtons();
     void EnableActivityButtons();
     void DisableCreatureButtons();
+    // The cover over the column of picture buttons, so that no second activity opens.
+    void CoverButtons();
+    void UncoverButtons();
+    void EnableAscension();
+    // "Novo..." and "Abrir...", which stay off while a creature is open or no world is defined.
+    void EnableCreatureMenus(bool enabled);
+    // Replaces the phrases the player can say.
+    void SetPhrases(std::vector<std::string> phrases);
     void CloseCreature();
     void OpenHomePage();
     // The open creature's death: its picture, its soul kept by the world, the windows closed.
@@ -50,8 +59,8 @@ class MainWindow : public GameWindow {
     // The season, " de " and the year, as the chronicle and the date label write it.
     std::string dateText() const;
     // True once the window that owns `flag` has run its creation handler.
-    bool created(std::string_view flag) const;
-    ValueCell& flag(std::string_view name);
+    bool created(WindowFlag flag) const;
+    ValueCell& flag(WindowFlag flag) { return windowFlags[indexOf(flag)]; }
 
     // Calendar (the change handlers of the cells and the clock's timers).
     void velocidadeChange();
@@ -207,11 +216,15 @@ class MainWindow : public GameWindow {
     void applyElement(std::string_view element);
     bool creatureBornAndOpen();
 
-    std::map<std::string, ValueCell, std::less<>> windowFlags;
+    std::array<ValueCell, kWindowFlagCount> windowFlags;
+    KeptFile phrases;
+    // Stores the world's line into a calendar cell, which from then on is saved back into that line.
+    void restoreCalendarCell(ValueCell& cell, int worldLine);
+
     // A world file that did not load is never overwritten by the placeholder record, nor a calendar
-    // that start-up did not finish restoring by the cells' placeholder texts.
+    // cell that start-up did not reach by the cell's placeholder text.
     bool worldLoaded = false;
-    bool calendarRestored = false;
+    std::vector<std::pair<ValueCell*, int>> restoredCalendar;
 };
 
 }  // namespace mrv

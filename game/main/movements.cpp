@@ -3,6 +3,7 @@
 #include "game/activities/school_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/text_search.h"
 #include "records/creature_record.h"
@@ -35,7 +36,7 @@ constexpr char kSilence = 'n';
 }  // namespace
 
 void MainWindow::startMatchingSequences(std::string_view spoken) {
-    const LineRecord& creature = game.novo().CharMemo;
+    const LineRecord& creature = game.creature().record();
     for (int scheme = 0; scheme < kSchemes; ++scheme) {
         const std::string& trigger = creature.line(c::kTriggerWords + 2 * scheme);
         if (!holds(spoken, trigger)) continue;
@@ -58,7 +59,7 @@ void MainWindow::seqtimerTimer() {
 }
 
 void MainWindow::playLetter(char letter) {
-    const LineRecord& creature = game.novo().CharMemo;
+    const LineRecord& creature = game.creature().record();
     for (const auto& [face, line] : kFaces) {
         if (letter == face) showCreature(creature.line(line));
     }

@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-AboutWindow::AboutWindow(Game& game) : GameWindow(game, "SobreForm", "Sobre Morvelo III") {}
+AboutWindow::AboutWindow(Game& game) : GameWindow(game, kId, "Sobre Morvelo III") {}
 
 void AboutWindow::FormCreate() {
-    game.main().flag("sobre").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -20,7 +20,8 @@ constexpr Color kEntryText{255, 255, 0};
 }  // namespace
 
 EventLogWindow::EventLogWindow(Game& game)
-    : GameWindow(game, "regform", "Registro"), chronicle(dataPath(game.programFolder(), kFile)) {
+    : GameWindow(game, kId, "Registro"), chronicle(dataPath(game.programFolder(), kFile)) {
+    declareTheme({.textFields = {&Edit1, &Panel1}, .ownText = {{&lista, kEntryText}}, .borders = &borders});
     for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2,
                                                             &Panel1, &LerItem, &ApagarItem, &Limpar}) {
         adopt(*control);
@@ -31,7 +32,6 @@ EventLogWindow::EventLogWindow(Game& game)
         category.setChecked(true);
     }
 
-    lista.setFontColor(kEntryText);
     Button1.setDefault(true);
     datar.setChecked(true);
     Panel1.hide();
@@ -46,18 +46,9 @@ EventLogWindow::EventLogWindow(Game& game)
 void EventLogWindow::FormCreate() {
     // The flag and the theme come before the file: a chronicle that cannot be read must not also
     // leave the window out of every later change of the ruling element.
-    game.main().flag("reg").store(marker::kYes);
+    markCreated();
     ApplyTheme();
     lista.setItems(chronicle.load().lines());
-}
-
-void EventLogWindow::ApplyTheme() {
-    MainWindow& main = game.main();
-    GameWindow::ApplyTheme();
-    // The entries keep their own yellow.
-    if (const auto& field = main.falacombo.color()) lista.setColor(*field);
-    colourAsTextFields({&Edit1, &Panel1});
-    takeBorders(borders);
 }
 
 void EventLogWindow::addEntry(std::string_view entry) {
@@ -73,7 +64,12 @@ void EventLogWindow::recordFact(Fact fact, std::string_view text) {
 }
 
 void EventLogWindow::save() {
-    chronicle.save(LineRecord(lista.items()));
+    saveKept(chronicle, LineRecord(lista.items()));
+}
+
+void EventLogWindow::showFromMainWindow() {
+    Prepare();
+    show();
 }
 
 void EventLogWindow::Prepare() {

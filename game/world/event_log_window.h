@@ -14,6 +14,8 @@ namespace mrv {
 // player reads, adds to, trims and clears. Ten boxes say which kinds of fact are recorded.
 class EventLogWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::EventLog;
+
     static constexpr const char* kFile = "texto\\reg.dat";
 
     // The kinds of fact, in the order of their boxes i1 to i10.
@@ -33,7 +35,6 @@ class EventLogWindow : public GameWindow {
     explicit EventLogWindow(Game& game);
 
     void FormCreate() override;
-    void ApplyTheme() override;
 
     // Appends one entry at the end of the list.
     void addEntry(std::string_view entry);
@@ -45,6 +46,7 @@ class EventLogWindow : public GameWindow {
     void save();
     // Before showing: the category panel hidden, the text field empty, the narrow width, centred.
     void Prepare();
+    void showFromMainWindow() override;
 
     void Button1Click();
     void Button2Click();

@@ -23,7 +23,7 @@ constexpr int kCdAudio = 0;
 }  // namespace
 
 MusicWindow::MusicWindow(Game& game)
-    : GameWindow(game, "MusiForm", "Música"),
+    : GameWindow(game, kId, "Música"),
       noneButtons{Button("temaNenhum", "nenhum"), Button("circuloNenhum", "nenhum"),
                   Button("encNenhum", "nenhum"),  Button("escolaNenhum", "nenhum"),
                   Button("labNenhum", "nenhum"),  Button("combateNenhum", "nenhum"),
@@ -49,6 +49,10 @@ MusicWindow::MusicWindow(Game& game)
       tipo("tipo", "Selecione o tipo de Música", {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"},
            3),
       settings(dataPath(game.programFolder(), kFile)) {
+    declareTheme({.panels = {&area, &tipo, &recentes},
+                  .textFields = {&lista, &tema, &circulo, &enc, &escola, &lab, &combate, &magia, &raca.field,
+                                 &domo.field},
+                  .borders = &borders});
     wireControls();
 }
 
@@ -115,7 +119,7 @@ void MusicWindow::wireControls() {
 
 void MusicWindow::FormCreate() {
     game.ports().media.setDevice(SoundDevice::Automatic);
-    game.main().flag("musi").store(marker::kYes);
+    markCreated();
     musimemo = settings.load();
     onoff.setChecked(musimemo.line(kSwitchLine) == kOn);
     fillPlaceThemes();
@@ -124,17 +128,7 @@ void MusicWindow::FormCreate() {
 }
 
 void MusicWindow::ApplyTheme() {
-    MainWindow& main = game.main();
     GameWindow::ApplyTheme();
-    colourAsTextFields(
-        {&lista, &tema, &circulo, &enc, &escola, &lab, &combate, &magia, &raca.field, &domo.field});
-    if (const auto& panel = main.baipanel.color()) {
-        for (Control* group : std::initializer_list<Control*>{&area, &tipo, &recentes}) {
-            group->setColor(*panel);
-            group->setFontColor(readableTextOn(*panel));
-        }
-    }
-    takeBorders(borders);
     for (KeyedTheme* theme : {&raca, &domo}) {
         theme->caption.setCaption(theme->prompt);
         theme->field.store(kNone);
@@ -189,7 +183,7 @@ void MusicWindow::SaveMusicSettings() {
     const std::array<Edit*, 7> places = placeThemes();
     for (std::size_t i = 0; i < places.size(); ++i)
         musimemo.setLine(static_cast<int>(i) + 1, places[i]->value());
-    settings.save(musimemo);
+    saveKept(settings, musimemo);
 }
 
 void MusicWindow::enablePlayer(bool enabled) {

@@ -17,6 +17,8 @@ namespace mrv {
 // small player with a list of recent files. The other windows switch themes through it.
 class MusicWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::Music;
+
     static constexpr const char* kNone = "(nenhum)";
     static constexpr const char* kFile = "texto\\musica.dat";
     // The settings file: the switch, the seven place themes, then pairs of a key and its theme.

@@ -5,10 +5,10 @@
 
 namespace mrv {
 
-ShadowsBookWindow::ShadowsBookWindow(Game& game) : GameWindow(game, "LDSForm", "Livro das Sombras") {}
+ShadowsBookWindow::ShadowsBookWindow(Game& game) : GameWindow(game, kId, "Livro das Sombras") {}
 
 void ShadowsBookWindow::FormCreate() {
-    game.main().flag("lds").store("s");
+    markCreated();
     ApplyTheme();
 }
 

@@ -1,7 +1,7 @@
 #include "game/world/world_window.h"
 
 #include "game/game.h"
-#include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
 #include "records/codec.h"
@@ -32,7 +32,10 @@ constexpr std::int32_t kPrayerConfidence = 50;
 
 }  // namespace
 
-WorldWindow::WorldWindow(Game& game) : GameWindow(game, "MundoForm", "Mundo") {
+WorldWindow::WorldWindow(Game& game) : GameWindow(game, kId, "Mundo") {
+    declareTheme({.panels = {&mainpanel, &infopanel},
+                  .textFields = {&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor},
+                  .borders = &borders});
     for (Control* control : std::initializer_list<Control*>{
              &mapa,  &mainpanel, &nomecap,   &Deuscap,   &Deusacap, &Rei,     &data,   &ele,
              &raca,  &repre,     &tabchange, &infopanel, &nome,     &code,    &deusa,  &deus,
@@ -58,7 +61,7 @@ WorldWindow::WorldWindow(Game& game) : GameWindow(game, "MundoForm", "Mundo") {
 void WorldWindow::FormCreate() {
     MainWindow& main = game.main();
     const LineRecord& info = main.info;
-    main.flag("mundo").store(marker::kYes);
+    markCreated();
     ApplyTheme();
     Rei.setCaption(info.line(w::kRulerName));
     data.setCaption(info.line(w::kRulerElectionDate));
@@ -89,17 +92,6 @@ void WorldWindow::FormCreate() {
     mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
 }
 
-void WorldWindow::ApplyTheme() {
-    MainWindow& main = game.main();
-    GameWindow::ApplyTheme();
-    if (const auto& panel = main.baipanel.color()) {
-        mainpanel.setColor(*panel);
-        infopanel.setColor(*panel);
-    }
-    colourAsTextFields({&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor});
-    takeBorders(borders);
-}
-
 void WorldWindow::tabchangeChange() {
     if (tabchange.page() == kRulerTab) {
         const std::string& picture = game.main().info.line(w::kRulerPicture);
@@ -108,6 +100,20 @@ void WorldWindow::tabchangeChange() {
     } else {
         mapa.setPicture(game.ports().pictures.load(dataPath(game.programFolder(), kMapPicture)));
     }
+}
+
+void WorldWindow::showFromMainWindow() {
+    Button2.setEnabled(false);
+    Button1.setEnabled(false);
+    const OpenCreature& creature = game.creature();
+    if (game.main().ativo.text() == marker::kYes && creature.alive()) {
+        Button1.setEnabled(true);
+        if (game.main().info.line(w::kRulerCode) == creature.code()) {
+            Button1.setEnabled(false);
+            Button2.setEnabled(true);
+        }
+    }
+    show();
 }
 
 void WorldWindow::okbutClick() {
@@ -148,7 +154,7 @@ void WorldWindow::okbutClick() {
 }
 
 void WorldWindow::Button1Click() {
-    const LineRecord& creatureRecord = game.novo().CharMemo;
+    const LineRecord& creatureRecord = game.creature().record();
     const std::string& name = creatureRecord.line(c::kName);
     Dialogs& dialogs = game.ports().dialogs;
     if (creatureRecord.line(c::kAscended) != marker::kYes) {
@@ -187,15 +193,14 @@ void WorldWindow::Button1Click() {
 void WorldWindow::Button2Click() {
     Button2.setEnabled(false);
     close();
-    CreationWindow& creation = game.novo();
-    const LineRecord& creatureRecord = creation.CharMemo;
-    game.main().showMessage(creatureRecord.line(c::kName) + " recebeu a dádiva dos Deuses!");
-    creation.bf.addNumber(creatureRecord.number(c::kStrength));
-    creation.bi.addNumber(creatureRecord.number(c::kIntelligence));
-    creation.humor.storeNumber(
-        divide(add(creatureRecord.number(c::kHighestHumour), creatureRecord.number(c::kLowestHumour)), 2));
-    creation.conf.storeNumber(kPrayerConfidence);
-    creation.poder.storeNumber(creatureRecord.number(c::kMaxPower));
+    OpenCreature& creature = game.creature();
+    game.main().showMessage(creature.name() + " recebeu a dádiva dos Deuses!");
+    creature.strengthBonus().addNumber(creature.number(c::kStrength));
+    creature.intelligenceBonus().addNumber(creature.number(c::kIntelligence));
+    creature.liveHumour().storeNumber(
+        divide(add(creature.number(c::kHighestHumour), creature.number(c::kLowestHumour)), 2));
+    creature.liveConfidence().storeNumber(kPrayerConfidence);
+    creature.livePower().storeNumber(creature.number(c::kMaxPower));
 }
 
 }  // namespace mrv

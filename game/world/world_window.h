@@ -11,12 +11,15 @@ namespace mrv {
 // creature take the reign when its representativeness beats the ruler's; the ruler may pray for a gift.
 class WorldWindow : public GameWindow {
   public:
+    static constexpr WindowId kId = WindowId::World;
+
     static constexpr const char* kMapPicture = "img2\\mapa.bmp";
 
     explicit WorldWindow(Game& game);
 
     void FormCreate() override;
-    void ApplyTheme() override;
+    // A living open creature may take the reign, and the ruler may pray instead.
+    void showFromMainWindow() override;
 
     void okbutClick();
     void Button1Click();

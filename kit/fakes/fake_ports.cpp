@@ -4,6 +4,8 @@
 #include "kit/window.h"
 #include "records/failure.h"
 
+#include <algorithm>
+
 namespace mrv::fakes {
 
 void FakeDialogs::information(const std::string& text) {
@@ -27,17 +29,27 @@ bool FakeDialogs::confirm(const std::string& text) {
 }
 
 std::vector<std::string> FakeDialogs::texts() const {
+    read = shown.size();
     std::vector<std::string> all;
     for (const auto& box : shown) all.push_back(box.text);
     return all;
 }
 
 std::vector<std::string> FakeDialogs::errors() const {
+    read = shown.size();
     std::vector<std::string> all;
     for (const auto& box : shown) {
         if (box.kind == Shown::Kind::Error) all.push_back(box.text);
     }
     return all;
+}
+
+std::vector<std::string> FakeDialogs::errorsNotRead() const {
+    std::vector<std::string> unread;
+    for (std::size_t i = std::min(read, shown.size()); i < shown.size(); ++i) {
+        if (shown[i].kind == Shown::Kind::Error) unread.push_back(shown[i].text);
+    }
+    return unread;
 }
 
 std::optional<std::string> FakeFileDialogs::answer(const FileDialogRequest& request) {

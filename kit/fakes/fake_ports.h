@@ -30,8 +30,15 @@ class FakeDialogs : public Dialogs {
     std::deque<bool> answers;
     std::vector<Shown> shown;
 
+    // Reading the texts or the errors takes note of every box shown so far.
     std::vector<std::string> texts() const;
     std::vector<std::string> errors() const;
+    // The error boxes shown since the texts or errors were last read: a test that ends with one did not
+    // expect it.
+    std::vector<std::string> errorsNotRead() const;
+
+  private:
+    mutable std::size_t read = 0;
 };
 
 class FakeFileDialogs : public FileDialogs {

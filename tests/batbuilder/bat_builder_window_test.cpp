@@ -9,7 +9,7 @@
 #include "kit/fakes/fake_ports.h"
 #include "records/failure.h"
 #include "records/file_io.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

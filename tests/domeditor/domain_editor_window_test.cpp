@@ -3,7 +3,7 @@
 #include "kit/fakes/fake_ports.h"
 #include "records/domain_file.h"
 #include "records/failure.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

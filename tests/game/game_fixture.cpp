@@ -29,13 +29,10 @@ GameFixture::GameFixture() : worldLines(world::kLineCount) {
         worldLines[static_cast<std::size_t>(line)] = "0";
     std::filesystem::create_directories(folder.path("texto"));
     fakes.pictures.acceptAll();
-    previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path(""));
 }
 
 GameFixture::~GameFixture() {
     game.reset();
-    std::filesystem::current_path(previousFolder);
 }
 
 void GameFixture::writeWorld() {
@@ -58,7 +55,7 @@ void GameFixture::writeDataFiles(std::string_view leaveOut) {
 
 void GameFixture::start(bool writeFiles) {
     if (writeFiles) writeDataFiles();
-    game = std::make_unique<Game>(fakes.ports(), scheduler, dispatcher, dir(),
+    game = std::make_unique<Game>(fakes.ports(), scheduler, dispatcher, dir(), dir(),
                                   GameSettings{"www.morvelo.example"});
     game->start();
 }
@@ -99,8 +96,7 @@ void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& c
     record.setLine(c::kCurrentPicture, record.line(c::kPictureBeforeFirstChange));
     record.setLine(c::kCurrentBlinkingPicture, record.line(c::kPictureBeforeFirstChange));
     for (const auto& [line, text] : changes) record.setLine(line, text);
-    creation.fileName = folder.path("bicho.mrv");
-    creation.loadLiveValues();
+    creation.creature.begin(folder.path("bicho.mrv"));
     game->main().ativo.store("s");
 }
 

@@ -6,7 +6,7 @@
 #include "kit/scheduler.h"
 #include "records/line_record.h"
 #include "records/world_record.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +18,7 @@ namespace mrv::testing {
 
 // A whole game on the virtual clock and the scripted ports, in a program folder of its own that holds
 // a small world (63 lines, no world defined, autumn of year 12, week 3, full moon, Aura), phrase list
-// and chronicle. The working folder is the program folder too, so "erro.mrv" lands there.
+// and chronicle. The game's working folder is the program folder too, so "erro.mrv" lands there.
 class GameFixture {
   public:
     GameFixture();
@@ -52,9 +52,6 @@ class GameFixture {
     // The music settings: on, with a main theme only.
     std::vector<std::string> musicLines{"ON",       "musica\\tema.mid", "(nenhum)", "(nenhum)",
                                         "(nenhum)", "(nenhum)",         "(nenhum)", "(nenhum)"};
-
-  private:
-    std::filesystem::path previousFolder;
 };
 
 }  // namespace mrv::testing

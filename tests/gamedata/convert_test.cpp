@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace mrv::text {
 namespace {

@@ -1,7 +1,7 @@
 #include "records/kept_file.h"
 
 #include "records/failure.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

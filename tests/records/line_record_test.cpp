@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "records/failure.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

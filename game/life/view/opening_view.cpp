@@ -1,6 +1,6 @@
 #include "game/life/view/opening_view.h"
 
-#include "game/world/view/border_frame.h"
+#include "ui/border_frame.h"
 #include "ui/view_parts.h"
 
 #include <QFormLayout>
@@ -12,7 +12,6 @@
 #include <QWidget>
 
 namespace mrv::ui {
-namespace {}  // namespace
 
 std::unique_ptr<QWidget> makeOpeningView() {
     auto window = std::make_unique<QWidget>();
@@ -33,16 +32,10 @@ std::unique_ptr<QWidget> makeOpeningView() {
     column->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(named(new QPushButton, "Button1"));
-    auto* ok = named(new QPushButton, "Button2");
-    buttons->addWidget(ok);
+    buttons->addWidget(named(new QPushButton, "Button2"));
     column->addLayout(buttons);
     layout->addLayout(column, 1);
 
-    // Enter in the password field is the default button's, as in a dialog.
-    QObject::connect(window->findChild<QLineEdit*>(QStringLiteral("senha")), &QLineEdit::returnPressed, ok,
-                     [ok] {
-                         if (ok->isEnabled()) ok->click();
-                     });
     window->resize(460, 250);
     return window;
 }

@@ -1,6 +1,6 @@
 #include "game/life/view/sheet_view.h"
 
-#include "game/world/view/border_frame.h"
+#include "ui/border_frame.h"
 #include "ui/shape_widget.h"
 #include "ui/view_parts.h"
 

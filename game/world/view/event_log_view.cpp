@@ -1,6 +1,6 @@
 #include "game/world/view/event_log_view.h"
 
-#include "game/world/view/border_frame.h"
+#include "ui/border_frame.h"
 #include "ui/view_parts.h"
 
 #include <QAction>
@@ -51,12 +51,8 @@ QWidget* listSide() {
     layout->addWidget(framed(entryList()), 1);
 
     auto* entry = new QHBoxLayout;
-    auto* edit = named(new QLineEdit, QStringLiteral("Edit1"));
-    auto* add = named(new QPushButton, QStringLiteral("Button1"));
-    // Outside a dialog Qt gives Enter to no default button, so the field hands it over.
-    QObject::connect(edit, &QLineEdit::returnPressed, add, &QPushButton::click);
-    entry->addWidget(edit, 1);
-    entry->addWidget(add);
+    entry->addWidget(named(new QLineEdit, QStringLiteral("Edit1")), 1);
+    entry->addWidget(named(new QPushButton, QStringLiteral("Button1")));
     layout->addLayout(entry);
 
     auto* options = new QHBoxLayout;

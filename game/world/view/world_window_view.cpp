@@ -1,6 +1,6 @@
 #include "game/world/view/world_window_view.h"
 
-#include "game/world/view/border_frame.h"
+#include "ui/border_frame.h"
 #include "ui/view_parts.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
 #include "records/password.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 namespace c = creature;
 using Lines = std::vector<std::string>;
 
-class SchoolWindowTest : public ::testing::Test, protected testing::GameFixture {
+class SchoolWindowTest : public testing::GameTest {
   protected:
     void SetUp() override {
         setWorldLine(world::kName, "Aurora");

@@ -7,7 +7,7 @@
 #include "records/password.h"
 #include "records/race_record.h"
 #include "records/world_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ Lines sampleRace() {
     return lines;
 }
 
-class CreationWindowTest : public ::testing::Test, protected testing::GameFixture {
+class CreationWindowTest : public testing::GameTest {
   protected:
     CreationWindowTest() {
         setWorldLine(world::kCode, "TRA");
@@ -89,7 +89,7 @@ class CreationWindowTest : public ::testing::Test, protected testing::GameFixtur
 };
 
 TEST_F(CreationWindowTest, StartsWithNoRaceAndTheCountersRunning) {
-    EXPECT_TRUE(game->main().created("novo"));
+    EXPECT_TRUE(game->main().created(WindowFlag::novo));
     EXPECT_FALSE(novo().salvar.enabled());
     EXPECT_TRUE(novo().salvar.isDefault());
     EXPECT_TRUE(novo().senha.masked());
@@ -172,7 +172,7 @@ TEST_F(CreationWindowTest, SavingMakesTheOpenCreature) {
     EXPECT_EQ(asked.initialFolder, dir());
     EXPECT_EQ(saved.count(), c::kLineCount);
     EXPECT_EQ(novo().CharMemo, saved);
-    EXPECT_EQ(novo().fileName, creaturePath());
+    EXPECT_EQ(novo().creature.fileName(), creaturePath());
 
     const std::pair<int, const char*> lines[] = {
         {c::kHeader, "Morvelo III"},
@@ -357,7 +357,7 @@ TEST_F(CreationWindowTest, CancellingTheSaveLeavesNoFileAndNoEntry) {
     EXPECT_TRUE(novo().showing());
     EXPECT_EQ(novo().nome.value(), "Rex");
     EXPECT_EQ(novo().dono.value(), "Ana");
-    EXPECT_EQ(novo().fileName, c::kFallbackFile);
+    EXPECT_EQ(novo().creature.fileName(), c::kFallbackFile);
     EXPECT_EQ(game->main().ativo.text(), "n");
     novo().hrandom.store(7);
     scheduler.advance(17);

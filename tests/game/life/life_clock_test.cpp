@@ -4,7 +4,7 @@
 #include "game/world/event_log_window.h"
 #include "records/creature_record.h"
 #include "records/world_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 namespace c = creature;
 
-class LifeClockTest : public ::testing::Test, protected testing::GameFixture {
+class LifeClockTest : public testing::GameTest {
   protected:
     LifeClockTest() { start(); }
     MainWindow& main() { return game->main(); }

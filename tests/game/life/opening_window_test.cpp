@@ -6,7 +6,7 @@
 #include "records/creature_record.h"
 #include "records/failure.h"
 #include "records/password.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 namespace c = creature;
 
 // A creature saved by an earlier session: born at 30, child at 100, greeting "Olá, ".
-class OpeningTest : public ::testing::Test, protected testing::GameFixture {
+class OpeningTest : public testing::GameTest {
   protected:
     OpeningTest() {
         setWorldLine(world::kName, "Aurora");
@@ -51,6 +51,29 @@ class OpeningTest : public ::testing::Test, protected testing::GameFixture {
     CreationWindow& creation() { return game->novo(); }
 };
 
+// The second creature's confidence and relationship levels keep the texts the first one left in
+// their cells, yet it speaks its own phrases.
+TEST_F(OpeningTest, ASecondCreatureOpenedInARunSpeaksItsOwnPhrases) {
+    const std::string first = saveCreature({{c::kAge, "150"},
+                                            {c::kCreator, "Ana"},
+                                            {c::kConfidence, "40"},
+                                            {c::kOpinionsOfOwner + 2, "Gosto de você."}},
+                                           "gato");
+    open(first, "gato");
+    EXPECT_EQ(main().Falacaption.caption(), "Olá, Ana!");
+    main().CloseCreature();
+
+    LineRecord second;
+    second.load(first);
+    second.setLine(c::kGreetings + 2, "Salve, ");
+    second.setLine(c::kOpinionsOfOwner + 2, "Você é o melhor.");
+    second.save(folder.path("outro.mrv"));
+    open(folder.path("outro.mrv"), "gato");
+    EXPECT_EQ(creation().confnum.text(), "3");
+    EXPECT_EQ(main().Falacaption.caption(), "Salve, Ana!");
+    EXPECT_EQ(game->creature().opinionOfOwner(), "Você é o melhor.");
+}
+
 TEST_F(OpeningTest, AChildOpensWithItsLiveValuesAndGreetsItsOwner) {
     const std::string path =
         saveCreature({{c::kAge, "150"}, {c::kCreator, "Ana"}, {c::kConfidence, "40"}}, "gato");
@@ -69,7 +92,7 @@ TEST_F(OpeningTest, AChildOpensWithItsLiveValuesAndGreetsItsOwner) {
     EXPECT_EQ(creation().idade.text(), "150");
     EXPECT_EQ(creation().conf.text(), "40");
     EXPECT_EQ(creation().confnum.text(), "3");
-    EXPECT_EQ(creation().fileName, path);
+    EXPECT_EQ(creation().creature.fileName(), path);
     EXPECT_TRUE(main().but(2).enabled());
     EXPECT_TRUE(main().but(5).enabled());
     EXPECT_FALSE(main().Novo1.enabled());

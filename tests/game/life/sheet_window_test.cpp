@@ -6,7 +6,7 @@
 #include "records/creature_record.h"
 #include "records/data_path.h"
 #include "records/failure.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 namespace c = creature;
 using Widths = std::array<int, 4>;
 
-class SheetWindowTest : public ::testing::Test, protected testing::GameFixture {
+class SheetWindowTest : public testing::GameTest {
   protected:
     SheetWindow& ficha() { return game->ficha(); }
 
@@ -34,7 +34,7 @@ class SheetWindowTest : public ::testing::Test, protected testing::GameFixture {
 
 TEST_F(SheetWindowTest, StartsWithEmptyBarsAndTheRulingElementsTheme) {
     start();
-    EXPECT_EQ(game->main().flag("ficha").text(), "s");
+    EXPECT_EQ(game->main().flag(WindowFlag::ficha).text(), "s");
     for (const SheetWindow::Bar* bar : {&ficha().forcaBar, &ficha().inteliBar, &ficha().poderBar}) {
         EXPECT_EQ(widths(*bar), (Widths{0, 0, 0, 0}));
     }

@@ -1,65 +1,124 @@
 #include "game/activities/school_window.h"
-#include "game/activities/view/school_view.h"
 #include "game/game.h"
-#include "game/life/creation_window.h"
-#include "game/life/opening_window.h"
-#include "game/life/sheet_window.h"
-#include "game/life/view/creation_view.h"
-#include "game/life/view/opening_view.h"
-#include "game/life/view/sheet_view.h"
 #include "game/main/main_window.h"
-#include "game/main/view/main_window_view.h"
-#include "game/world/event_log_window.h"
-#include "game/world/music_window.h"
-#include "game/world/view/event_log_view.h"
-#include "game/world/view/music_view.h"
-#include "game/world/view/world_window_view.h"
-#include "game/world/world_window.h"
-#include "tests/game/game_fixture.h"
+#include "game/window_registry.h"
+#include "game/window_views.h"
+#include "tests/game/game_test.h"
 #include "ui/binder.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace mrv {
 namespace {
 
-class GameViewsTest : public ::testing::Test, protected testing::GameFixture {};
+class GameViewsTest : public testing::GameTest {
+  protected:
+    // Every registered window that has a view, with its view made and bound.
+    struct Shown {
+        GameWindow* window;
+        std::unique_ptr<QWidget> view;
+    };
+    std::vector<Shown> everyView() {
+        std::vector<Shown> shown;
+        for (const WindowEntry& entry : windowRegistry()) {
+            const auto make = ui::viewMaker(entry.id);
+            if (!make) continue;
+            shown.push_back({&game->window(entry.id), make()});
+        }
+        return shown;
+    }
+};
 
-TEST_F(GameViewsTest, EveryControlOfEachWindowFindsItsWidgetAndTheViewsDraw) {
+// The names a view gives to widgets and actions that stand for controls; Qt's own start with "qt_".
+std::set<std::string> namedWidgets(QWidget* view) {
+    std::set<std::string> names;
+    const auto take = [&names](const QObject* object) {
+        const std::string name = object->objectName().toStdString();
+        if (!name.empty() && !name.starts_with("qt_")) names.insert(name);
+    };
+    for (const QWidget* widget : view->findChildren<QWidget*>()) {
+        // A tab bar names its own scroll buttons.
+        if (!qobject_cast<const QTabBar*>(widget->parentWidget())) take(widget);
+    }
+    for (const QAction* action : view->findChildren<QAction*>()) take(action);
+    return names;
+}
+
+TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
+    const std::set<WindowId> stillToBeBuilt = {
+        WindowId::Elements,  WindowId::Laboratory, WindowId::ShadowsBook, WindowId::Familiar, WindowId::Oracle,
+        WindowId::Circle,    WindowId::Reproduction, WindowId::Encounter, WindowId::Colosseum,
+        WindowId::RaceDome,  WindowId::Ascension,  WindowId::Magic,       WindowId::About,
+    };
+    for (const WindowEntry& entry : windowRegistry()) {
+        EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
+    }
+}
+
+TEST_F(GameViewsTest, EveryControlFindsItsWidgetEveryNamedWidgetItsControlAndEveryViewDraws) {
     start();
-    struct View {
-        Window* window;
-        std::function<std::unique_ptr<QWidget>()> make;
-    };
-    const View views[] = {
-        {&game->main(), ui::makeMainWindowView}, {&game->mundo(), ui::makeWorldWindowView},
-        {&game->reg(), ui::makeEventLogView},    {&game->open(), ui::makeOpeningView},
-        {&game->novo(), ui::makeCreationView},   {&game->ficha(), ui::makeSheetView},
-        {&game->esc(), ui::makeSchoolView},      {&game->musi(), ui::makeMusicView},
-    };
-    for (const View& view : views) {
-        SCOPED_TRACE(view.window->name());
-        std::unique_ptr<QWidget> widget = view.make();
-        EXPECT_EQ(ui::bindByName(widget.get(), *view.window, dispatcher), std::vector<std::string>{});
-        widget->show();
-        const QPixmap grabbed = widget->grab();
+    for (Shown& shown : everyView()) {
+        SCOPED_TRACE(shown.window->name());
+        EXPECT_EQ(ui::bindByName(shown.view.get(), *shown.window, dispatcher), std::vector<std::string>{});
+        for (const std::string& name : namedWidgets(shown.view.get())) {
+            EXPECT_NE(shown.window->find(name), nullptr) << "widget without a control: " << name;
+        }
+        shown.view->show();
+        const QPixmap grabbed = shown.view->grab();
         EXPECT_FALSE(grabbed.isNull());
-        EXPECT_TRUE(grabbed.save(QString::fromStdString(folder.path(view.window->name() + ".png"))));
+        EXPECT_TRUE(grabbed.save(QString::fromStdString(folder.path(shown.window->name() + ".png"))));
+    }
+}
+
+TEST_F(GameViewsTest, EnterInAOneLineFieldPressesTheWindowsDefaultButtonExactlyOnce) {
+    start();
+    for (Shown& shown : everyView()) {
+        SCOPED_TRACE(shown.window->name());
+        ui::bindByName(shown.view.get(), *shown.window, dispatcher);
+        Button* byDefault = nullptr;
+        for (Control* control : shown.window->controls()) {
+            auto* button = dynamic_cast<Button*>(control);
+            if (button && button->isDefault()) byDefault = button;
+        }
+        int presses = 0;
+        if (byDefault) {
+            byDefault->setEnabled(true);
+            byDefault->show();
+            byDefault->onClick = [&presses] { ++presses; };
+        }
+        shown.view->show();
+        for (QLineEdit* field : shown.view->findChildren<QLineEdit*>()) {
+            // The field may be a drop-down's text, which its list control enables.
+            const QWidget* owner = field->objectName().isEmpty() ? field->parentWidget() : field;
+            if (Control* control = shown.window->find(owner->objectName().toStdString())) {
+                control->setEnabled(true);
+                control->show();
+            }
+            const int before = presses;
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(presses - before, byDefault ? 1 : 0) << field->objectName().toStdString();
+        }
     }
 }
 
 TEST_F(GameViewsTest, TheMainWindowsWidgetsFollowTheCalendar) {
     start();
-    std::unique_ptr<QWidget> view = ui::makeMainWindowView();
+    std::unique_ptr<QWidget> view = ui::viewMaker(WindowId::Main)();
     ui::bindByName(view.get(), game->main(), dispatcher);
     EXPECT_EQ(view->windowTitle(), "Morvelo III");
     scheduler.advance(3500);
@@ -73,7 +132,7 @@ TEST_F(GameViewsTest, TheMainWindowsWidgetsFollowTheCalendar) {
 
 TEST_F(GameViewsTest, TheSequenceEditorCoversThePhraseListWhileASchemeIsWritten) {
     start();
-    std::unique_ptr<QWidget> view = ui::makeSchoolView();
+    std::unique_ptr<QWidget> view = ui::viewMaker(WindowId::School)();
     ASSERT_EQ(ui::bindByName(view.get(), game->esc(), dispatcher), std::vector<std::string>{});
     view->show();
     auto* phrases = view->findChild<QWidget*>("Panel1");

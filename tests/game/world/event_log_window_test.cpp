@@ -4,7 +4,7 @@
 #include "records/data_path.h"
 #include "records/failure.h"
 #include "records/world_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 using Fact = EventLogWindow::Fact;
 using Lines = std::vector<std::string>;
 
-class EventLogWindowTest : public ::testing::Test, protected testing::GameFixture {
+class EventLogWindowTest : public testing::GameTest {
   protected:
     EventLogWindowTest() { setWorldLine(world::kYear, "7"); }
 
@@ -59,7 +59,7 @@ class EventLogWindowTest : public ::testing::Test, protected testing::GameFixtur
 
 TEST_F(EventLogWindowTest, StartsWithTheSavedEntriesAndEveryCategoryTicked) {
     startGame();
-    EXPECT_TRUE(game->main().created("reg"));
+    EXPECT_TRUE(game->main().created(WindowFlag::reg));
     EXPECT_EQ(reg().lista.items(), Lines{"Registro de Teste"});
     for (const CheckBox& category : reg().categories) EXPECT_TRUE(category.checked()) << category.caption();
     EXPECT_TRUE(reg().datar.checked());
@@ -71,7 +71,7 @@ TEST_F(EventLogWindowTest, AMissingFileIsReportedAndTheGameGoesOnWithAnEmptyChro
     startWithoutChronicle();
     EXPECT_EQ(reg().lista.count(), 0);
     // The window still follows the ruling element.
-    EXPECT_TRUE(game->main().created("reg"));
+    EXPECT_TRUE(game->main().created(WindowFlag::reg));
     game->main().elem.store("Fogo");
     EXPECT_EQ(reg().borders[0].picture().path, path("img2/fo1.bmp"));
 

@@ -4,7 +4,7 @@
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class MusicWindowTest : public ::testing::Test, protected testing::GameFixture {
+class MusicWindowTest : public testing::GameTest {
   protected:
     MusicWindowTest() {
         setWorldLine(world::kName, "Aurora");
@@ -64,7 +64,7 @@ TEST_F(MusicWindowTest, TheMainThemeStartsWithTheGame) {
     EXPECT_TRUE(music().mediaPlay.enabled());
     EXPECT_EQ(music().circulo.value(), "musica\\circulo.mid");
     EXPECT_EQ(music().magia.value(), "(nenhum)");
-    EXPECT_TRUE(main().created("musi"));
+    EXPECT_TRUE(main().created(WindowFlag::musi));
 }
 
 TEST_F(MusicWindowTest, WithTheSoundtrackOffNothingPlaysAndPlacesOnlyChangeTheTrack) {
@@ -88,7 +88,7 @@ TEST_F(MusicWindowTest, AThemeThatCannotBeOpenedIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(fakes.dialogs.errors(), Lines{"Cannot open file " + path("musica/tema.mid")});
     EXPECT_FALSE(music().mediaPlay.enabled());
     EXPECT_EQ(music().playerFile(), "musica\\tema.mid");
-    EXPECT_TRUE(main().created("reg"));
+    EXPECT_TRUE(main().created(WindowFlag::reg));
 }
 
 TEST_F(MusicWindowTest, AMissingSettingsFileLeavesNoSoundtrackAndIsWrittenAtTheClose) {

@@ -7,7 +7,7 @@
 #include "records/data_path.h"
 #include "records/failure.h"
 #include "records/world_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace c = creature;
 namespace w = world;
 using Lines = std::vector<std::string>;
 
-class WorldWindowTest : public ::testing::Test, protected testing::GameFixture {
+class WorldWindowTest : public testing::GameTest {
   protected:
     WorldWindowTest() { setWorldLine(w::kYear, "7"); }
 
@@ -74,7 +74,7 @@ TEST_F(WorldWindowTest, AnUndefinedWorldAsksForItsDefinitionWithTheWorldsGodsPre
     setWorldLine(w::kGodOfPower, "Fulgor");
     startGame();
     const WorldWindow& window = mundo();
-    EXPECT_TRUE(game->main().created("mundo"));
+    EXPECT_TRUE(game->main().created(WindowFlag::mundo));
     EXPECT_TRUE(window.infopanel.visible());
     EXPECT_EQ(window.nomecap.caption(), "Mundo");
     EXPECT_EQ(window.mapa.picture().path, path("img2/mapa.bmp"));

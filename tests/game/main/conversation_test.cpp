@@ -5,7 +5,7 @@
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 
 // An adult creature of the race "Dragão", aged 2000 ticks, with confidence and owner confidence 20
 // (both level 2), owned by Ana, whose every answer names its line.
-class ConversationTest : public ::testing::Test, protected testing::GameFixture {
+class ConversationTest : public testing::GameTest {
   protected:
     void SetUp() override {
         setWorldLine(world::kName, "Aurora");

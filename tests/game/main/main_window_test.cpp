@@ -4,7 +4,7 @@
 #include "game/world/event_log_window.h"
 #include "game/world/world_window.h"
 #include "records/creature_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace mrv {
 namespace {
 
-class MainWindowTest : public ::testing::Test, protected testing::GameFixture {
+class MainWindowTest : public testing::GameTest {
   protected:
     MainWindow& main() { return game->main(); }
 };
@@ -37,11 +37,12 @@ TEST_F(MainWindowTest, StartsWithoutAWorldAskingForOne) {
         const bool alwaysOn = number == 1 || number == 11 || number == 16;
         EXPECT_EQ(main().but(number).enabled(), alwaysOn) << number;
     }
-    for (const char* flag : {"mundo", "novo", "open", "ficha", "esc", "glifo", "lds", "fam", "taro", "circ",
-                             "enc", "repro", "luta", "domo", "musi", "magi", "reg", "sobre"}) {
-        EXPECT_TRUE(main().created(flag)) << flag;
+    using F = WindowFlag;
+    for (const F flag : {F::mundo, F::novo, F::open, F::ficha, F::esc, F::glifo, F::lds, F::fam, F::taro, F::circ,
+                         F::enc, F::repro, F::luta, F::domo, F::musi, F::magi, F::reg, F::sobre}) {
+        EXPECT_TRUE(main().created(flag)) << indexOf(flag);
     }
-    EXPECT_FALSE(main().created("asc"));
+    EXPECT_FALSE(main().created(WindowFlag::asc));
     EXPECT_EQ(fakes.windows.calls, std::vector<std::string>{"show MainForm"});
 }
 
@@ -160,7 +161,7 @@ TEST_F(MainWindowTest, ClosingTheRulerRefreshesItsScoreOrZeroesItWhenDead) {
 TEST_F(MainWindowTest, MissingWorldFileIsReportedAndNeverReplacedByAPlaceholder) {
     start(false);
     EXPECT_EQ(fakes.dialogs.errors().front(), "Cannot open file " + dir() + "texto/info.dat");
-    EXPECT_TRUE(main().created("reg"));
+    EXPECT_TRUE(main().created(WindowFlag::reg));
     main().Fechar1.click();
     EXPECT_FALSE(std::filesystem::exists(folder.path("texto/info.dat")));
 }
@@ -169,10 +170,37 @@ TEST_F(MainWindowTest, AMalformedCalendarIsSavedAsItWasLoaded) {
     setWorldLine(world::kWeek, "x");
     setWorldLine(world::kRulingElement, "Terra");
     start();
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<std::string>{"'x' is not a valid integer value"});
     main().Fechar1.click();
     const LineRecord saved = savedWorld();
     EXPECT_EQ(saved.line(world::kWeek), "x");
     EXPECT_EQ(saved.line(world::kRulingElement), "Terra");
+}
+
+TEST_F(MainWindowTest, ACalendarRestoredBeforeAMissingPictureStillReachesTheWorldFile) {
+    fakes.pictures.addMissing(dir() + "img2/mrv.bmp");
+    start();
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<std::string>{"Cannot open file " + dir() + "img2/mrv.bmp"});
+    scheduler.advance(3500);
+    EXPECT_EQ(main().semana.text(), "4");
+    // Closing fails again on the same picture, after the world is saved.
+    dispatcher.run([this] { main().Fechar1.click(); });
+    EXPECT_EQ(fakes.dialogs.errors().size(), 2u);
+    EXPECT_EQ(savedWorld().line(world::kWeek), "4");
+}
+
+// A phrase list that could not be read still holds the player's phrases.
+TEST_F(MainWindowTest, AnUnreadablePhraseListIsKeptAsItWasAndThePlayerIsTold) {
+    writeDataFiles("texto/falas.dat");
+    std::filesystem::create_directory(folder.path("texto/falas.dat"));
+    start(false);
+    EXPECT_EQ(fakes.dialogs.errors(),
+              std::vector<std::string>{"Cannot open file " + dir() + "texto/falas.dat"});
+    main().Fechar1.click();
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("texto/falas.dat")));
+    EXPECT_EQ(fakes.dialogs.texts().back(),
+              "O arquivo texto/falas.dat não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que "
+              "mudou nele desde então não foi salvo.");
 }
 
 TEST_F(MainWindowTest, MenusReachTheirActions) {

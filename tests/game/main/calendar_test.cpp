@@ -4,7 +4,7 @@
 #include "game/main/main_window.h"
 #include "game/world/music_window.h"
 #include "game/world/world_window.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr Millis kWeek = 3500;
 constexpr Millis kStep = 500;
 
-class CalendarTest : public ::testing::Test, protected testing::GameFixture {
+class CalendarTest : public testing::GameTest {
   protected:
     MainWindow& main() { return game->main(); }
 };
@@ -160,7 +160,7 @@ TEST_F(CalendarTest, TheAgeTickRunsOnlyWhileACreatureIsOpen) {
     start();
     scheduler.advance(10 * kStep);
     EXPECT_EQ(game->novo().idade.text(), "0");
-    main().ativo.store("s");
+    openCreature();
     EXPECT_TRUE(main().but(4).enabled());
     scheduler.advance(10 * kStep);
     EXPECT_EQ(game->novo().idade.text(), "10");

@@ -1,4 +1,4 @@
-#include "game/world/view/border_frame.h"
+#include "ui/border_frame.h"
 
 #include <QGridLayout>
 #include <QLabel>

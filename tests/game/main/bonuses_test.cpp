@@ -1,7 +1,7 @@
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ void PrintTo(const Live& live, std::ostream* out) {
 
 // A creature born under a full moon, in autumn, under Aura, old enough for blessings: strength 8,
 // intelligence 12, maximum power 7, at humour 25, confidence 30, power 2, every practice count 0.
-class BonusesTest : public ::testing::Test, protected testing::GameFixture {
+class BonusesTest : public testing::GameTest {
   protected:
     void SetUp() override {
         setWorldLine(world::kName, "Aurora");

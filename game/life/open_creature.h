@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kit/value_cell.h"
+#include "records/line_record.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mrv {
+
+class CreationWindow;
+class Game;
+
+// The creature the player has open, seen by every window: the creation window's record and the live
+// cells that hold its changing values while it is open. A live value (a cell, whose changes run the
+// life clock) and the value the record saved for it (read when it was opened, written back only at the
+// close) are named apart: liveAge() against savedAge(), and so on.
+class OpenCreature {
+  public:
+    OpenCreature(Game& game, CreationWindow& owner);
+    OpenCreature(const OpenCreature&) = delete;
+    OpenCreature& operator=(const OpenCreature&) = delete;
+
+    // The record; live values reach it only at the close.
+    LineRecord& record();
+    const LineRecord& record() const;
+    const std::string& line(int number) const;
+    // Raises the number failure when the line is not an integer.
+    std::int32_t number(int number) const;
+    void writeLine(int number, std::string_view text);
+    void writeNumber(int number, std::int32_t value);
+    void addToLine(int number, std::int32_t by);
+
+    const std::string& name() const;
+    const std::string& code() const;
+    const std::string& creator() const;
+    bool dead() const;
+    bool alive() const;
+
+    ValueCell& liveAge();
+    ValueCell& liveConfidence();
+    ValueCell& liveOwnerConfidence();
+    ValueCell& liveHumour();
+    ValueCell& livePower();
+    ValueCell& strengthPractice();
+    ValueCell& intelligencePractice();
+    ValueCell& powerPractice();
+    // The temporary bonuses of strength and intelligence, which fade 10 s after the last one.
+    ValueCell& strengthBonus();
+    ValueCell& intelligenceBonus();
+    std::int32_t savedAge() const;
+
+    // What it says at its confidence level, and its opinion of its owner at their relationship level.
+    const std::string& greeting() const;
+    const std::string& farewell() const;
+    const std::string& howItIs() const;
+    const std::string& aboutItsRace() const;
+    const std::string& opinionOfOwner() const;
+
+    // The changes the activities make; each runs the life clock as a store into the cell does.
+    void changeHumour(std::int32_t by);
+    void changeConfidence(std::int32_t by);
+    void changeOwnerConfidence(std::int32_t by);
+    void changePower(std::int32_t by);
+    void spendPower(std::int32_t amount) { changePower(-amount); }
+    void practiseStrength(std::int32_t times);
+    void practiseIntelligence(std::int32_t times);
+    void practisePower(std::int32_t times);
+
+    // Where the creature is saved; a bare name, relative to the game's working folder, while none is open.
+    const std::string& fileName() const { return file; }
+    // Makes `saved` the open creature, to be saved to `path`: its live values and then its confidence and
+    // relationship levels with their phrases are set from it, even where a cell already holds the same
+    // text for the creature before.
+    void open(const LineRecord& saved, std::string path);
+    // Makes the record the creation window has just filled and saved to `path` the open creature.
+    void begin(std::string path);
+    // The live values written into the record, the record saved to its file, and the creature closed:
+    // the file name back to the fallback, the bonuses gone and the live values back to "0".
+    void saveAndClose();
+
+  private:
+    Game& game;
+    CreationWindow& creation;
+    std::string file;
+};
+
+}  // namespace mrv

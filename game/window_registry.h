@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace mrv {
+
+class Game;
+class GameWindow;
+
+// Every window of the game, in the order the game creates them.
+enum class WindowId {
+    Main,
+    World,
+    Creation,
+    Opening,
+    Sheet,
+    Elements,
+    School,
+    Laboratory,
+    ShadowsBook,
+    Familiar,
+    Oracle,
+    Circle,
+    Reproduction,
+    Encounter,
+    Colosseum,
+    RaceDome,
+    Ascension,
+    Music,
+    Magic,
+    EventLog,
+    About,
+};
+inline constexpr std::size_t kWindowCount = 21;
+
+constexpr std::size_t indexOf(WindowId id) {
+    return static_cast<std::size_t>(id);
+}
+
+// The main window's window flags, named as the game names them: "n" until their window has been
+// created, then "s".
+enum class WindowFlag { mundo, novo, open, ficha, esc, glifo, lds, fam, taro, circ, enc, repro, luta, domo, asc, musi, magi, reg, sobre };
+inline constexpr std::size_t kWindowFlagCount = 19;
+
+constexpr std::size_t indexOf(WindowFlag flag) {
+    return static_cast<std::size_t>(flag);
+}
+
+// What is the same for every window: the one place that says which windows exist and how the game
+// treats each of them.
+struct WindowEntry {
+    WindowId id;
+    // The name its view is registered and found under.
+    std::string_view form;
+    std::optional<WindowFlag> flag;
+    // The main window's picture button that opens it; 0 for none.
+    int button;
+    // Its turn when the ruling element's theme goes round the windows; 0 when it is not in that round.
+    int themeTurn;
+    // Its turn when a death closes windows; 0 when a death leaves it open.
+    int deathTurn;
+    std::unique_ptr<GameWindow> (*make)(Game&);
+};
+
+// In creation order, so that an entry's position is its id's.
+const std::array<WindowEntry, kWindowCount>& windowRegistry();
+
+inline const WindowEntry& registryEntry(WindowId id) {
+    return windowRegistry()[indexOf(id)];
+}
+
+}  // namespace mrv

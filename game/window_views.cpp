@@ -1,0 +1,35 @@
+#include "game/window_views.h"
+
+#include "game/activities/view/school_view.h"
+#include "game/life/view/creation_view.h"
+#include "game/life/view/opening_view.h"
+#include "game/life/view/sheet_view.h"
+#include "game/main/view/main_window_view.h"
+#include "game/world/view/event_log_view.h"
+#include "game/world/view/music_view.h"
+#include "game/world/view/world_window_view.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace mrv::ui {
+namespace {
+
+constexpr std::pair<WindowId, ViewMaker> kViews[] = {
+    {WindowId::Main, makeMainWindowView},   {WindowId::World, makeWorldWindowView},
+    {WindowId::Creation, makeCreationView}, {WindowId::Opening, makeOpeningView},
+    {WindowId::Sheet, makeSheetView},       {WindowId::School, makeSchoolView},
+    {WindowId::Music, makeMusicView},       {WindowId::EventLog, makeEventLogView},
+};
+
+}  // namespace
+
+ViewMaker viewMaker(WindowId id) {
+    for (const auto& [window, maker] : kViews) {
+        if (window == id) return maker;
+    }
+    return nullptr;
+}
+
+}  // namespace mrv::ui

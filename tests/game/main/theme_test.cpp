@@ -1,0 +1,40 @@
+#include "game/game.h"
+#include "game/game_window.h"
+#include "game/main/main_window.h"
+#include "game/readable_text.h"
+#include "tests/game/game_test.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+bool showsText(Control& control) {
+    return dynamic_cast<Edit*>(&control) || dynamic_cast<Memo*>(&control) ||
+           dynamic_cast<ListControl*>(&control) || dynamic_cast<Label*>(&control) ||
+           dynamic_cast<Panel*>(&control) || dynamic_cast<CheckBox*>(&control) ||
+           dynamic_cast<RadioGroup*>(&control);
+}
+
+class ThemeTest : public testing::GameTest {};
+
+// Text the rules give no colour of its own is drawn black, the desktop's default.
+TEST_F(ThemeTest, TextIsReadableOnItsFillInEveryWindowUnderEveryElement) {
+    start();
+    for (const char* element : {"Aura", "Trevas", "Planta", "Lua", "Fogo", "Água", "Terra", "Ar"}) {
+        game->main().elem.store(element);
+        for (GameWindow* window : game->windows()) {
+            for (Control* control : window->controls()) {
+                if (!control->color() || !showsText(*control)) continue;
+                const Color text = control->fontColor().value_or(Color{0, 0, 0});
+                EXPECT_GE(contrastRatio(text, *control->color()), kReadableContrast)
+                    << element << ": " << window->name() << "." << control->name();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mrv
