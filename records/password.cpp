@@ -17,10 +17,12 @@ namespace {
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
-// A digest read from a file could ask for any amount of work; one beyond these is refused rather
-// than letting a crafted file stall the game.
-constexpr std::uint64_t kMostMemoryKiB = 1024 * 1024;
-constexpr std::uint64_t kMostPasses = 16;
+// A digest read from a file could ask for any amount of work. One check must stay well under a second
+// whatever the file says, so a digest asking for more memory than the game's own or more than twice its
+// passes is refused. Less work is no risk: whoever wrote the file could as well have written the digest
+// of any password.
+constexpr std::uint64_t kMostMemoryKiB = kMemLimit / 1024;
+constexpr std::uint64_t kMostPasses = 2 * kOpsLimit;
 
 // The digests the game writes are about a hundred characters; a line far longer is no digest of ours
 // and is turned away before it is read any further.

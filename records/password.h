@@ -10,7 +10,8 @@ namespace mrv {
 // Files from before digests hold the plain text, which still verifies by exact comparison.
 
 void setPassword(LineRecord& creature, std::string_view typed);
-// An overlong line that begins as a digest matches no text at all.
+// A digest that asks for more memory than the game's own or more than twice its passes, and an
+// overlong line that begins as a digest, match no text at all.
 bool verifyPassword(const LineRecord& creature, std::string_view typed);
 
 // True only for a whole, well-formed Argon2id string of at most 256 characters (the game's own are

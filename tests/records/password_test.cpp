@@ -1,6 +1,7 @@
 #include "records/password.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <string>
 #include <tuple>
@@ -97,12 +98,35 @@ TEST(Password, ADigestAskingForExcessiveWorkIsRefused) {
     const std::string digest = record.line(creature::kPassword);
     const std::pair<const char*, const char*> cases[] = {
         {"t=", "4000000000"},
+        {"t=", "16"},
+        {"m=", "1048576"},
         {"m=", "4294967295"},
     };
     for (const auto& [field, value] : cases) {
         const std::string line = withWorkFactor(digest, field, value);
         EXPECT_TRUE(isPasswordDigest(line)) << line;
         EXPECT_FALSE(verifyPassword(withPasswordLine(line), "x")) << line;
+    }
+}
+
+struct WorkCase {
+    unsigned long long passes;
+    std::size_t memoryKiB;
+    bool accepted;
+};
+
+TEST(Password, OnlyDigestsWithinTheGamesWorkFactorAreChecked) {
+    ASSERT_GE(sodium_init(), 0);
+    const WorkCase cases[] = {
+        {4, 65536, true},   // twice the game's passes
+        {1, 8, true},       // the least Argon2 allows
+        {5, 65536, false},  // more passes than that
+        {2, 65537, false},  // more memory than the game's own
+    };
+    for (const auto& [passes, memoryKiB, accepted] : cases) {
+        char digest[crypto_pwhash_STRBYTES];
+        ASSERT_EQ(crypto_pwhash_str(digest, "x", 1, passes, memoryKiB * 1024), 0);
+        EXPECT_EQ(verifyPassword(withPasswordLine(digest), "x"), accepted) << digest;
     }
 }
 
