@@ -45,16 +45,43 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Reads one UTF-8 sequence at `pos`; a malformed byte is taken as one unrepresentable character.
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Reads one UTF-8 sequence at `pos`. What is not well-formed UTF-8 (a stray continuation byte, a cut
+// sequence, an overlong form, a surrogate, a code point past U+10FFFF) reads as U+FFFD, one for each
+// broken piece, as Unicode recommends. The code page cannot hold U+FFFD, so such text is refused by
+// fitsWindows1252 and saved as '?': never as the character an overlong form spells, which may be a
+// line break that would split a line of the file in two.
 char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
+    int extra = 0;
+    // The range of the second byte is narrower after some leads: that is what rules out overlong
+    // forms, surrogates and code points past U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return kReplacement;
+    }
     char32_t cp = lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
-        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
+        if (pos >= s.size()) return kReplacement;
+        const auto next = static_cast<unsigned char>(s[pos]);
+        if (next < low || next > high) return kReplacement;
+        cp = (cp << 6) | (next & 0x3F);
+        ++pos;
+        low = 0x80;
+        high = 0xBF;
     }
     return cp;
 }
@@ -135,7 +162,7 @@ std::string upperCase(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t start = pos;
         char32_t cp = nextCodePoint(utf8, pos);
-        if (cp == 0xFFFD) {
+        if (cp == kReplacement) {
             out.append(utf8.substr(start, pos - start));
             continue;
         }

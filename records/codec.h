@@ -10,10 +10,12 @@ namespace mrv {
 // so decode followed by encode gives back any file byte for byte.
 std::string decodeWindows1252(std::string_view bytes);
 
-// Characters the code page cannot hold become '?'; callers that take typed text check first with
-// fitsWindows1252 so that nothing is lost in practice.
+// Characters the code page cannot hold become '?', and so does each broken piece of text that is not
+// well-formed UTF-8 (overlong forms included, so none becomes a line break); callers that take typed
+// text check first with fitsWindows1252 so that nothing is lost in practice.
 std::string encodeWindows1252(std::string_view utf8);
 
+// False for text that is not well-formed UTF-8, too.
 bool fitsWindows1252(std::string_view utf8);
 
 // Length in characters, not bytes.

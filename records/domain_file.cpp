@@ -1,6 +1,8 @@
 #include "records/domain_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace mrv::domain {
 
@@ -20,17 +22,31 @@ void writeHeader(LineRecord& file, const Header& header) {
     file.setLine(kIntelligenceLimit, header.intelligenceLimit);
 }
 
+namespace {
+
+// Widened, so that a step number near the 32-bit limit cannot wrap around onto the header or an early
+// step.
+std::optional<int> firstLineOf(const LineRecord& file, int step) {
+    const std::int64_t first = std::int64_t{step} * kLinesPerStep;
+    if (first < 0 || first >= file.count()) return std::nullopt;
+    return static_cast<int>(first);
+}
+
+}  // namespace
+
 Step readStep(const LineRecord& file, int step) {
-    const int first = firstLineOf(step);
-    return {file.line(first), file.line(first + 1), file.line(first + 2), file.line(first + 3)};
+    const std::optional<int> first = firstLineOf(file, step);
+    if (!first) return {};
+    return {file.line(*first), file.line(*first + 1), file.line(*first + 2), file.line(*first + 3)};
 }
 
 void writeStep(LineRecord& file, int step, const Step& fields) {
-    const int first = firstLineOf(step);
-    file.setLine(first, fields.type);
-    file.setLine(first + 1, fields.difficulty);
-    file.setLine(first + 2, fields.description);
-    file.setLine(first + 3, fields.picture);
+    const std::optional<int> first = firstLineOf(file, step);
+    if (!first) return;
+    file.setLine(*first, fields.type);
+    file.setLine(*first + 1, fields.difficulty);
+    file.setLine(*first + 2, fields.description);
+    file.setLine(*first + 3, fields.picture);
 }
 
 int appendStep(LineRecord& file, const Step& fields) {

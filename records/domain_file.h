@@ -45,13 +45,11 @@ Header readHeader(const LineRecord& file);
 // Writes only lines the file already has.
 void writeHeader(LineRecord& file, const Header& header);
 
-inline int firstLineOf(int step) {
-    return step * kLinesPerStep;
-}
-
-// A step beyond the end of the file reads as four empty fields.
+// A step that begins outside the file (negative, beyond its end, or numbered past any line a file
+// can have) reads as four empty fields.
 Step readStep(const LineRecord& file, int step);
-// Writes only lines the file already has: a step is never created by writing it.
+// Writes only lines the file already has: a step is never created by writing it, and a step that
+// begins outside the file is not written at all.
 void writeStep(LineRecord& file, int step, const Step& fields);
 // Appends four lines after the last line and gives the number of the step they make up
 // (line count / 4 - 1, so a file whose length is not a multiple of four numbers it as the file reads).

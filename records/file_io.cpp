@@ -1,11 +1,16 @@
 #include "records/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "records/failure.h"
@@ -13,20 +18,98 @@
 namespace mrv {
 namespace {
 
-// Closes a descriptor and removes the temporary file unless the write was committed.
+// A temporary is a hidden file named after its target, with a mark no other program uses and the six
+// random letters and digits of mkostemp: ".x.mrv.mrvtmp-Ab12Cd" beside "x.mrv". Nothing else can be
+// taken for one, so what a save killed before its rename leaves behind is safe for the next to remove.
+constexpr std::string_view kTemporaryMark = ".mrvtmp-";
+constexpr std::size_t kRandomLength = 6;
+
+struct Place {
+    std::string folder;  // empty, or ending in '/'
+    std::string name;
+};
+
+Place placeOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+std::string temporaryPrefix(const Place& target) {
+    return "." + target.name + std::string(kTemporaryMark);
+}
+
+bool isLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool isTemporaryOf(std::string_view entry, std::string_view prefix) {
+    return entry.size() == prefix.size() + kRandomLength && entry.starts_with(prefix) &&
+           std::all_of(entry.end() - kRandomLength, entry.end(), isLetterOrDigit);
+}
+
+// The temporaries this process is writing now. Its lock is held from a temporary's creation until it
+// is listed, and through a clean-up, so that a clean-up never meets one of ours it could take for a
+// leftover, whatever the file system does with flock.
+std::mutex& temporariesGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
+std::set<std::string>& temporariesBeingWritten() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Removes the temporaries that saves of the same target left when they were killed before their
+// rename. Only regular files go, and only those no one holds locked: a temporary that another running
+// copy of the game is writing stays. A failure here never fails the save.
+void removeLeftoverTemporaries(const Place& target) {
+    const std::string prefix = temporaryPrefix(target);
+    const std::lock_guard lock(temporariesGuard());
+    DIR* folder = ::opendir(target.folder.empty() ? "." : target.folder.c_str());
+    if (folder == nullptr) return;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (isTemporaryOf(entry->d_name, prefix)) found.push_back(target.folder + entry->d_name);
+    }
+    ::closedir(folder);
+    for (const std::string& path : found) {
+        if (temporariesBeingWritten().contains(path)) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+}
+
+// Closes a descriptor and removes the temporary file unless the write was committed. The file is
+// locked while it is written, so that another running copy of the game leaves it alone.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const std::string& target) : name(target + ".XXXXXX") {
+    explicit TemporaryFile(const Place& target)
+        : name(target.folder + temporaryPrefix(target) + std::string(kRandomLength, 'X')) {
         std::vector<char> pattern(name.begin(), name.end());
         pattern.push_back('\0');
-        fd = ::mkstemp(pattern.data());
+        const std::lock_guard lock(temporariesGuard());
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        created = fd >= 0;
+        if (!created) return;
         name.assign(pattern.data());
+        ::flock(fd, LOCK_EX);
+        temporariesBeingWritten().insert(name);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
+        if (!created) return;
         if (fd >= 0) ::close(fd);
         if (!committed) ::unlink(name.c_str());
+        const std::lock_guard lock(temporariesGuard());
+        temporariesBeingWritten().erase(name);
     }
 
     bool opened() const { return fd >= 0; }
@@ -42,7 +125,7 @@ class TemporaryFile {
     }
 
     bool commitAs(const std::string& target) {
-        // mkstemp makes the file private; a saved game file gets the usual permissions.
+        // mkostemp makes the file private; a saved game file gets the usual permissions.
         const mode_t mask = ::umask(0);
         ::umask(mask);
         if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) return false;
@@ -56,6 +139,7 @@ class TemporaryFile {
   private:
     std::string name;
     int fd = -1;
+    bool created = false;
     bool committed = false;
 };
 
@@ -81,7 +165,9 @@ std::string readWholeFile(const std::string& path) {
 }
 
 void writeWholeFileAtomically(const std::string& path, std::string_view bytes) {
-    TemporaryFile temporary(path);
+    const Place target = placeOf(path);
+    removeLeftoverTemporaries(target);
+    TemporaryFile temporary(target);
     if (!temporary.opened() || !temporary.writeAll(bytes) || !temporary.commitAs(path)) {
         throw Failure(failure_text::cannotCreateFile(path));
     }

@@ -9,7 +9,8 @@ namespace mrv {
 std::string readWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target:
-// the file is written whole or not at all, and the old file stays as it was on any failure.
+// the file is written whole or not at all, and the old file stays as it was on any failure. The
+// temporaries that earlier saves of the same target left when they were killed are removed first.
 void writeWholeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace mrv

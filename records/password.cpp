@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
-#include <charconv>
-#include <regex>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,15 +17,77 @@ namespace {
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
-// A digest read from a file could ask for any amount of work; one beyond these is refused rather
-// than letting a crafted file stall the game.
-constexpr unsigned long kMostMemoryKiB = 1024UL * 1024UL;
-constexpr unsigned long kMostPasses = 16;
+// A digest read from a file could ask for any amount of work. One check must stay well under a second
+// whatever the file says, so a digest asking for more memory than the game's own or more than twice its
+// passes is refused. Less work is no risk: whoever wrote the file could as well have written the digest
+// of any password.
+constexpr std::uint64_t kMostMemoryKiB = kMemLimit / 1024;
+constexpr std::uint64_t kMostPasses = 2 * kOpsLimit;
 
-const std::regex& digestForm() {
-    static const std::regex form(
-        R"(\$argon2id\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=1\$[A-Za-z0-9+/]{22,}\$[A-Za-z0-9+/]{43,})");
-    return form;
+// The digests the game writes are about a hundred characters; a line far longer is no digest of ours
+// and is turned away before it is read any further.
+constexpr std::size_t kLongestDigest = 256;
+
+constexpr std::string_view kMarker = "$argon2id$";
+constexpr std::size_t kMostDigits = 10;
+constexpr std::size_t kShortestSalt = 22;
+constexpr std::size_t kShortestHash = 43;
+
+struct WorkFactor {
+    std::uint64_t memoryKiB = 0;
+    std::uint64_t passes = 0;
+};
+
+bool isBase64(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// Reads the line once from left to right: its cost is linear in the line's length, and no input can
+// make it recurse.
+class DigestReader {
+  public:
+    explicit DigestReader(std::string_view line) : rest(line) {}
+
+    bool literal(std::string_view expected) {
+        if (!rest.starts_with(expected)) return false;
+        rest.remove_prefix(expected.size());
+        return true;
+    }
+
+    bool number(std::uint64_t& value) {
+        std::size_t digits = 0;
+        value = 0;
+        for (; digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'; ++digits) {
+            if (digits == kMostDigits) return false;
+            value = value * 10 + static_cast<std::uint64_t>(rest[digits] - '0');
+        }
+        rest.remove_prefix(digits);
+        return digits > 0;
+    }
+
+    bool base64(std::size_t atLeast) {
+        std::size_t length = 0;
+        while (length < rest.size() && isBase64(rest[length])) ++length;
+        rest.remove_prefix(length);
+        return length >= atLeast;
+    }
+
+    bool atEnd() const { return rest.empty(); }
+
+  private:
+    std::string_view rest;
+};
+
+std::optional<WorkFactor> readDigest(std::string_view line) {
+    if (line.size() > kLongestDigest) return std::nullopt;
+    DigestReader reader(line);
+    WorkFactor work;
+    const bool whole = reader.literal(kMarker) && reader.literal("v=19$m=") &&
+                       reader.number(work.memoryKiB) && reader.literal(",t=") && reader.number(work.passes) &&
+                       reader.literal(",p=1$") && reader.base64(kShortestSalt) && reader.literal("$") &&
+                       reader.base64(kShortestHash) && reader.atEnd();
+    if (!whole) return std::nullopt;
+    return work;
 }
 
 void ensureSodium() {
@@ -33,16 +95,10 @@ void ensureSodium() {
     if (!ready) throw std::runtime_error("libsodium could not be initialised");
 }
 
-unsigned long fieldValue(const std::ssub_match& field) {
-    unsigned long value = 0;
-    std::from_chars(&*field.first, &*field.first + field.length(), value);
-    return value;
-}
-
 }  // namespace
 
 bool isPasswordDigest(std::string_view line) {
-    return std::regex_match(line.begin(), line.end(), digestForm());
+    return readDigest(line).has_value();
 }
 
 void setPassword(LineRecord& creature, std::string_view typed) {
@@ -57,9 +113,12 @@ void setPassword(LineRecord& creature, std::string_view typed) {
 
 bool verifyPassword(const LineRecord& creature, std::string_view typed) {
     const std::string& stored = creature.line(creature::kPassword);
-    std::smatch parts;
-    if (!std::regex_match(stored, parts, digestForm())) return stored == typed;
-    if (fieldValue(parts[1]) > kMostMemoryKiB || fieldValue(parts[2]) > kMostPasses) return false;
+    // A line this long that begins as a digest is a damaged or forged one, not a password a player
+    // typed: no text opens it.
+    if (stored.size() > kLongestDigest && stored.starts_with(kMarker)) return false;
+    const std::optional<WorkFactor> work = readDigest(stored);
+    if (!work) return stored == typed;
+    if (work->memoryKiB > kMostMemoryKiB || work->passes > kMostPasses) return false;
     ensureSodium();
     const std::string bytes = encodeWindows1252(typed);
     return crypto_pwhash_str_verify(stored.c_str(), bytes.data(), bytes.size()) == 0;

@@ -10,9 +10,12 @@ namespace mrv {
 // Files from before digests hold the plain text, which still verifies by exact comparison.
 
 void setPassword(LineRecord& creature, std::string_view typed);
+// A digest that asks for more memory than the game's own or more than twice its passes, and an
+// overlong line that begins as a digest, match no text at all.
 bool verifyPassword(const LineRecord& creature, std::string_view typed);
 
-// True only for a whole, well-formed Argon2id string; no plain password a player would type is one.
+// True only for a whole, well-formed Argon2id string of at most 256 characters (the game's own are
+// about 100); no plain password a player would type is one.
 bool isPasswordDigest(std::string_view line);
 
 }  // namespace mrv

@@ -97,6 +97,21 @@ TEST_F(DomainEditorTest, DefiningWritesOnlyStepsThatExist) {
     EXPECT_EQ(window.dommemo.lines().size(), 6u);
 }
 
+TEST_F(DomainEditorTest, AStepNumberPastAnyLineFindsAndDefinesNothing) {
+    const Lines text = {"Lago", "10", "20", "30", "Poder", "7", "Águas fundas.", "lago.bmp"};
+    window.dommemo.setLines(text);
+    // Four times each wraps, in 32 bits, onto the name and limits or onto step 1.
+    for (const char* step : {"1073741824", "1073741825", "-1073741823"}) {
+        SCOPED_TRACE(step);
+        fillStep("End", "0", "Fim", "trono.bmp");
+        window.numer.type(step);
+        window.Button1.click();
+        EXPECT_EQ(window.dommemo.lines(), text);
+        window.Button2.click();
+        EXPECT_EQ(fields(), (Lines{"", "", "", ""}));
+    }
+}
+
 TEST_F(DomainEditorTest, AStepNumberThatIsNotANumberFailsAndLeavesTheText) {
     window.numer.type("dois");
     EXPECT_THROW(window.Button2Click(), Failure);

@@ -51,6 +51,7 @@ TEST(Controls, EditsRefuseTextTheFilesCannotHold) {
     EXPECT_TRUE(edit.type("Pétala"));
     EXPECT_FALSE(edit.type("Ωmega"));
     EXPECT_FALSE(edit.type("duas\nlinhas"));
+    EXPECT_FALSE(edit.type("duas\xC0\x8Alinhas"));
     edit.setMaxLength(3);
     EXPECT_FALSE(edit.type("quatro"));
     EXPECT_TRUE(edit.type("ção"));

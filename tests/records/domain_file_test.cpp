@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/temp_folder.h"
 
 namespace mrv {
@@ -50,6 +52,16 @@ TEST(DomainFile, WritingAStepNeverGrowsTheFile) {
     LineRecord shortFile({"Curto", "0", "0", "0", "Nil", "3"});
     domain::writeStep(shortFile, 1, {"Força", "4", "desc", "fig"});
     EXPECT_EQ(shortFile.lines(), (std::vector<std::string>{"Curto", "0", "0", "0", "Força", "4"}));
+}
+
+TEST(DomainFile, AStepNumberPastAnyLineIsNoStep) {
+    // Four times each of these wraps, in 32 bits, onto the header or step 1.
+    for (const int step : {1073741824, 1073741825, -1073741823, INT_MAX, INT_MIN}) {
+        LineRecord file = sampleDomain();
+        EXPECT_EQ(domain::readStep(file, step), Step{}) << step;
+        domain::writeStep(file, step, {"Nil", "1", "x", "y"});
+        EXPECT_EQ(file, sampleDomain()) << step;
+    }
 }
 
 TEST(DomainFile, AppendingNumbersTheStepByTheLineCount) {

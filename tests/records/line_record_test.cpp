@@ -74,6 +74,12 @@ TEST(LineRecordAccess, LongValuesAndLineBreaksStayOnTheirLine) {
     EXPECT_EQ(reread.count(), 4);
     EXPECT_EQ(reread.line(0), "two  lines");
     EXPECT_EQ(reread.line(3), "more lines");
+
+    // Overlong forms of CR and LF are no line break either.
+    record.setLine(1, "falsa\xC0\x8Aquebra\xC0\x8D");
+    const LineRecord again = LineRecord::fromFileBytes(record.toFileBytes());
+    EXPECT_EQ(again.count(), 4);
+    EXPECT_EQ(again.line(1), "falsa??quebra??");
 }
 
 TEST(LineRecordAccess, NumbersReadStrictlyWithThePlayersMessage) {

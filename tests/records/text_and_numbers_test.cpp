@@ -38,6 +38,33 @@ TEST(Windows1252, TextTheCodePageCannotHoldIsRefusedOrMarked) {
     EXPECT_EQ(encodeWindows1252("aΩb"), "a?b");
 }
 
+struct BrokenTextCase {
+    const char* what;
+    std::string text;
+    std::string saved;
+};
+
+TEST(Windows1252, TextThatIsNotUtf8IsRefusedAndSavedAsQuestionMarks) {
+    const BrokenTextCase cases[] = {
+        {"overlong line feed", "a\xC0\x8Az", "a??z"},
+        {"overlong carriage return", "a\xC0\x8Dz", "a??z"},
+        {"overlong line feed in three bytes", "a\xE0\x80\x8Az", "a???z"},
+        {"overlong line feed in four bytes", "a\xF0\x80\x80\x8Az", "a????z"},
+        {"overlong é", "a\xE0\x83\xA9z", "a???z"},
+        {"surrogate", "a\xED\xA0\x80z", "a???z"},
+        {"past U+10FFFF", "a\xF4\x90\x80\x80z", "a????z"},
+        {"lead byte of no sequence", "a\xF8\x88\x80\x80\x80z", "a?????z"},
+        {"stray continuation byte", "a\x80z", "a?z"},
+        {"cut short before a letter", "a\xC3z", "a?z"},
+        {"cut short at the end", "a\xE2\x82", "a?"},
+    };
+    for (const auto& [what, text, saved] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(fitsWindows1252(text));
+        EXPECT_EQ(encodeWindows1252(text), saved);
+    }
+}
+
 TEST(Characters, UpperCaseAndFirstLettersWorkOnCharacters) {
     EXPECT_EQ(upperCase(firstCharacters("Água", 2)), "ÁG");
     EXPECT_EQ(upperCase(firstCharacters("Cheia", 2)), "CH");
