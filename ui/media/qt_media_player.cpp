@@ -1,5 +1,6 @@
 #include "ui/media/qt_media_player.h"
 
+#include "kit/log.h"
 #include "records/failure.h"
 #include "ui/media/midi_stream.h"
 
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
-#include <iostream>
 
 namespace mrv {
 
@@ -31,7 +31,7 @@ bool isMidiName(const std::string& path) {
 }
 
 void logOnce(std::atomic<bool>& logged, const std::string& text) {
-    if (!logged.exchange(true)) std::cerr << "mrv: " << text << '\n';
+    if (!logged.exchange(true)) logLine(text);
 }
 
 std::atomic<bool> noDeviceLogged = false;
@@ -74,11 +74,11 @@ void QtMediaPlayer::openSampled(const std::string& path) {
         sampled = std::make_unique<QMediaPlayer>();
         sampled->setAudioOutput(sampledOutput.get());
         // Decoding runs after open has returned, so a sound that will not decode is only logged.
-        QObject::connect(sampled.get(), &QMediaPlayer::errorOccurred, sampled.get(),
-                         [player = sampled.get()](QMediaPlayer::Error, const QString& text) {
-                             std::cerr << "mrv: " << player->source().toLocalFile().toStdString() << ": "
-                                       << text.toStdString() << '\n';
-                         });
+        QObject::connect(
+            sampled.get(), &QMediaPlayer::errorOccurred, sampled.get(),
+            [player = sampled.get()](QMediaPlayer::Error, const QString& text) {
+                logLine(player->source().toLocalFile().toStdString() + ": " + text.toStdString());
+            });
     }
     sampled->setSource(QUrl::fromLocalFile(name));
     opened = Opened::Sampled;
