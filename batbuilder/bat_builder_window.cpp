@@ -49,11 +49,16 @@ BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage)
     Salvar1.onClick = [this] { Salvar1Click(); };
     SalvarComo1.onClick = [this] { SalvarComo1Click(); };
     Sair1.onClick = [this] { Sair1Click(); };
+    onClose = [this] { FormClose(); };
 }
 
 void BatBuilderWindow::FormCreate() {
     status.setCaption(kNewFileStatus);
     fileName = kNewFileName;
+}
+
+void BatBuilderWindow::FormClose() {
+    if (onProgramEnd) onProgramEnd();
 }
 
 void BatBuilderWindow::Novo1Click() {

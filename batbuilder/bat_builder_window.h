@@ -18,6 +18,10 @@ class BatBuilderWindow : public Window {
     BatBuilderWindow(Ports ports, std::string homePage);
 
     void FormCreate();
+    // The builder is the whole program: closing it, by "Sair" or by the title bar, ends the program.
+    void FormClose();
+    // Runs when the window has closed and the program should end.
+    Handler onProgramEnd;
 
     void Novo1Click();
     void Abrir1Click();

@@ -61,6 +61,7 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
     Button4.onClick = [this] { Button4Click(); };
     Button5.onClick = [this] { Button5Click(); };
     Panda.onClick = [this] { PandaClick(); };
+    onClose = [this] { FormClose(); };
     Timer1.setHandler([this] { Timer1Timer(); });
 
     const std::array<std::pair<const char*, const char*>, 10> labelTexts = {{
@@ -104,6 +105,10 @@ void DomainEditorWindow::FormCreate() {
         decorations[i].setPicture(
             ports.pictures.load(dataPath(programFolder, "img2\\eddeco" + std::to_string(i + 1) + ".bmp")));
     }
+}
+
+void DomainEditorWindow::FormClose() {
+    if (onProgramEnd) onProgramEnd();
 }
 
 void DomainEditorWindow::Novo1Click() {

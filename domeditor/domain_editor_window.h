@@ -28,6 +28,10 @@ class DomainEditorWindow : public Window {
     DomainEditorWindow(Ports ports, Scheduler& scheduler, std::string programFolder, Pick pick);
 
     void FormCreate();
+    // The editor is the whole program: closing it, by "Sair" or by the title bar, ends the program.
+    void FormClose();
+    // Runs when the window has closed and the program should end.
+    Handler onProgramEnd;
 
     void Novo1Click();
     void Abrir1Click();

@@ -1,15 +1,13 @@
 #include "kit/dispatcher.h"
 
 #include <exception>
-#include <iostream>
 
+#include "kit/log.h"
 #include "records/failure.h"
 
 namespace mrv {
 
-Dispatcher::Dispatcher(Dialogs& dialogs, Scheduler& scheduler, Log log)
-    : dialogs(dialogs), scheduler(scheduler), log(std::move(log)) {
-    if (!this->log) this->log = [](const std::string& line) { std::cerr << line << '\n'; };
+Dispatcher::Dispatcher(Dialogs& dialogs, Scheduler& scheduler) : dialogs(dialogs), scheduler(scheduler) {
     scheduler.setEventRunner([this](const std::function<void()>& handler) { run(handler); });
 }
 
@@ -21,12 +19,11 @@ bool Dispatcher::run(const std::function<void()>& handler) noexcept {
     } catch (const Failure& failure) {
         report(failure.what());
     } catch (const std::exception& fault) {
-        // Not a failure the game foresees: the player still gets a box and the game goes on.
-        log(std::string("unexpected error: ") + fault.what());
-        report(fault.what());
+        logLine(std::string("unexpected error: ") + fault.what());
+        report(kUnexpectedErrorText);
     } catch (...) {
-        log("unexpected error of unknown type");
-        report("Erro inesperado");
+        logLine("unexpected error of unknown type");
+        report(kUnexpectedErrorText);
     }
     return false;
 }
@@ -35,7 +32,7 @@ void Dispatcher::report(const std::string& text) noexcept {
     try {
         dialogs.error(text);
     } catch (...) {
-        log("could not show the error: " + text);
+        logLine("could not show the error: " + text);
     }
 }
 

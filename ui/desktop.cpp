@@ -1,5 +1,6 @@
 #include "ui/desktop.h"
 
+#include "kit/log.h"
 #include "ui/binder.h"
 
 namespace mrv::ui {
@@ -11,7 +12,7 @@ void Desktop::registerView(const std::string& windowName, std::function<std::uni
     host.registerView(windowName, [this, build = std::move(build)](Window& window) {
         std::unique_ptr<QWidget> view = build();
         for (const auto& name : bindByName(view.get(), window, dispatcher)) {
-            qWarning("the view of %s has no widget for %s", window.name().c_str(), name.c_str());
+            logLine("the view of " + window.name() + " has no widget for " + name);
         }
         return view;
     });

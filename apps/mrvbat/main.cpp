@@ -16,7 +16,9 @@ int main(int argc, char* argv[]) {
     desktop.registerView("mrvbatform", [] { return mrv::ui::makeBatBuilderView(); });
 
     mrv::BatBuilderWindow window(desktop.ports(), std::string("http://") + mrv::settings::kHomePage);
-    window.onClose = [] { QApplication::quit(); };
+    // Leaves the event loop at once: quitting would first ask the window to close, and the window answers
+    // such a request through its rules, which are closing it already, so the program would stay on.
+    window.onProgramEnd = [] { QApplication::exit(0); };
     desktop.dispatcher.run([&window] {
         window.FormCreate();
         window.show();

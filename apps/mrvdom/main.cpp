@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
     mrv::DomainEditorWindow window(
         desktop.ports(), desktop.scheduler, QApplication::applicationDirPath().toStdString() + "/",
         [&chance](int count) { return std::uniform_int_distribution(0, count - 1)(chance); });
-    window.onClose = [] { QApplication::quit(); };
+    // Leaves the event loop at once: quitting would first ask the window to close, and the window answers
+    // such a request through its rules, which are closing it already, so the program would stay on.
+    window.onProgramEnd = [] { QApplication::exit(0); };
     desktop.dispatcher.run([&window] { window.show(); });
     desktop.dispatcher.run([&window] { window.FormCreate(); });
 

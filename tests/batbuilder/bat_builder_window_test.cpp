@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/fakes/fake_ports.h"
@@ -129,6 +131,23 @@ TEST_F(BatBuilderTest, HomePageAndQuit) {
     EXPECT_EQ(fakes.shell.opened, Lines{"http://exemplo.invalid/morvelo"});
     window.Sair1.click();
     EXPECT_FALSE(window.showing());
+}
+
+TEST_F(BatBuilderTest, LeavingClosesTheWindowAndEndsTheProgram) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Sair", [this] { window.Sair1.click(); }},
+        {"title bar", [this] { window.closedByPlayer(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        int ends = 0;
+        window.onProgramEnd = [&ends] { ++ends; };
+        window.show();
+        leave();
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(window.showing());
+        EXPECT_EQ(fakes.windows.calls.back(), "hide mrvbatform");
+    }
 }
 
 }  // namespace

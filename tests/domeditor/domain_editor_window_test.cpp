@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mrv {
@@ -207,6 +209,23 @@ TEST_F(DomainEditorTest, TheGuideExplainsAndBlinks) {
     EXPECT_EQ(window.Panda.picture().path, "/jogo/img2/edguia1.bmp");
     scheduler.advance(3000);
     EXPECT_EQ(window.Panda.picture().path, "/jogo/img2/edguia2.bmp");
+}
+
+TEST_F(DomainEditorTest, LeavingClosesTheWindowAndEndsTheProgram) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Sair", [this] { window.Sair1.click(); }},
+        {"title bar", [this] { window.closedByPlayer(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        int ends = 0;
+        window.onProgramEnd = [&ends] { ++ends; };
+        window.show();
+        leave();
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(window.showing());
+        EXPECT_EQ(fakes.windows.calls.back(), "hide eddomform");
+    }
 }
 
 TEST_F(DomainEditorTest, MissingGuidePicturesFailWithTheirName) {

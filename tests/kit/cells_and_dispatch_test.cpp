@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/dispatcher.h"
 #include "kit/fakes/fake_ports.h"
+#include "kit/log.h"
 #include "kit/value_cell.h"
 #include "records/failure.h"
 
@@ -53,7 +56,8 @@ TEST(Dispatcher, AFailureStopsTheHandlerKeepsWhatWasDoneAndIsReported) {
     fakes::FakeDialogs dialogs;
     VirtualScheduler scheduler;
     std::vector<std::string> log;
-    Dispatcher dispatcher(dialogs, scheduler, [&](const std::string& line) { log.push_back(line); });
+    const ScopedLogSink capture([&](std::string_view line) { log.emplace_back(line); });
+    Dispatcher dispatcher(dialogs, scheduler);
     ValueCell done("n");
     bool reachedEnd = false;
     const bool completed = dispatcher.run([&] {
@@ -75,11 +79,27 @@ TEST(Dispatcher, UnforeseenErrorsAreReportedAndLoggedToo) {
     fakes::FakeDialogs dialogs;
     VirtualScheduler scheduler;
     std::vector<std::string> log;
-    Dispatcher dispatcher(dialogs, scheduler, [&](const std::string& line) { log.push_back(line); });
-    EXPECT_FALSE(dispatcher.run([] { std::vector<int>().at(3); }));
+    const ScopedLogSink capture([&](std::string_view line) { log.emplace_back(line); });
+    Dispatcher dispatcher(dialogs, scheduler);
+    EXPECT_FALSE(dispatcher.run([] { throw std::logic_error("cell 12 has no handler"); }));
     EXPECT_FALSE(dispatcher.run([] { throw 42; }));
-    EXPECT_EQ(dialogs.errors().size(), 2u);
-    EXPECT_EQ(log.size(), 2u);
+    // What the error says is for a developer: the player's box does not show it.
+    EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Erro inesperado", "Erro inesperado"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"unexpected error: cell 12 has no handler",
+                                             "unexpected error of unknown type"}));
+}
+
+TEST(Dispatcher, AnErrorBoxThatCannotBeShownIsLoggedAndTheProgramGoesOn) {
+    struct BrokenDialogs : fakes::FakeDialogs {
+        void error(const std::string&) override { throw std::runtime_error("no display"); }
+    } dialogs;
+    VirtualScheduler scheduler;
+    std::vector<std::string> log;
+    const ScopedLogSink capture([&](std::string_view line) { log.emplace_back(line); });
+    Dispatcher dispatcher(dialogs, scheduler);
+    EXPECT_FALSE(dispatcher.run([] { throw Failure("Cannot open file texto/info.dat"); }));
+    EXPECT_EQ(log, std::vector<std::string>{"could not show the error: Cannot open file texto/info.dat"});
+    EXPECT_TRUE(dispatcher.run([] {}));
 }
 
 TEST(Dispatcher, TimerTicksGoThroughIt) {
@@ -96,6 +116,26 @@ TEST(Dispatcher, TimerTicksGoThroughIt) {
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(dialogs.errors(),
               (std::vector<std::string>{"Cannot open file img2/x.bmp", "Cannot open file img2/x.bmp"}));
+}
+
+TEST(Log, LinesGoToTheStandardErrorStreamUnlessASinkTakesThem) {
+    testing::internal::CaptureStderr();
+    logLine("before");
+    {
+        std::vector<std::string> taken;
+        const ScopedLogSink outer(
+            [&](std::string_view line) { taken.emplace_back("outer " + std::string(line)); });
+        logLine("one");
+        {
+            const ScopedLogSink inner(
+                [&](std::string_view line) { taken.emplace_back("inner " + std::string(line)); });
+            logLine("two");
+        }
+        logLine("three");
+        EXPECT_EQ(taken, (std::vector<std::string>{"outer one", "inner two", "outer three"}));
+    }
+    logLine("after");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "mrv: before\nmrv: after\n");
 }
 
 }  // namespace

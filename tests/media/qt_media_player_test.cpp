@@ -1,14 +1,21 @@
 #include "ui/media/qt_media_player.h"
 
+#include "kit/log.h"
 #include "records/failure.h"
 #include "tests/media/test_sounds.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <string_view>
+#include <vector>
 
 namespace mrv {
 namespace {
@@ -24,7 +31,7 @@ void letItPlay() {
 
 struct Sound {
     const char* name;
-    enum class Content { PianoTune, SineWave, Noise } content;
+    enum class Content { PianoTune, SineWave, SilentMp3 } content;
 };
 
 void PrintTo(const Sound& sound, std::ostream* out) {
@@ -37,10 +44,10 @@ std::vector<char> bytesOf(Sound::Content content) {
             return fixtures::pianoTune();
         case Sound::Content::SineWave:
             return fixtures::sineWave();
-        case Sound::Content::Noise:
+        case Sound::Content::SilentMp3:
             break;
     }
-    return {'n', 'o', 'i', 's', 'e'};
+    return fixtures::silentMp3();
 }
 
 class QtMediaPlayerPlayTest : public ::testing::TestWithParam<Sound> {
@@ -68,14 +75,59 @@ INSTANTIATE_TEST_SUITE_P(Sounds, QtMediaPlayerPlayTest,
                          ::testing::Values(Sound{"tune.mid", Sound::Content::PianoTune},
                                            Sound{"canção.MIDI", Sound::Content::PianoTune},
                                            Sound{"tone.wav", Sound::Content::SineWave},
-                                           // A sound that does not decode is found out after open has
-                                           // returned; it is logged, and the game goes on.
-                                           Sound{"noise.wav", Sound::Content::Noise}));
+                                           Sound{"silence.mp3", Sound::Content::SilentMp3}));
+
+// A kind of sound whose headers are not checked is found out by the decoder after open has returned:
+// the game goes on, and the reason reaches the log.
+TEST(QtMediaPlayerTest, ASoundThatDoesNotDecodeLaterIsLogged) {
+    SoundFolder folder;
+    const std::string path = folder.write("noise.ogg", std::string("noise"));
+    std::mutex mutex;
+    std::vector<std::string> log;
+    const ScopedLogSink capture([&](std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        log.emplace_back(line);
+    });
+    QtMediaPlayer player;
+
+    player.open(path);
+    player.play();
+    const auto logged = [&] {
+        const std::scoped_lock lock(mutex);
+        return !log.empty();
+    };
+    for (QDeadlineTimer deadline(10000); !logged() && !deadline.hasExpired();) letItPlay();
+    player.close();
+
+    const std::scoped_lock lock(mutex);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().rfind(path + ": ", 0), 0u) << log.front();
+}
+
+std::vector<char> firstBytes(std::vector<char> bytes, std::size_t count) {
+    bytes.resize(count);
+    return bytes;
+}
+
+std::vector<char> randomBytes() {
+    std::mt19937 chance(7);
+    std::vector<char> bytes(4096);
+    for (char& byte : bytes) byte = static_cast<char>(chance());
+    return bytes;
+}
+
+std::vector<char> garbageHeader() {
+    std::vector<char> bytes = fixtures::sineWave();
+    const std::vector<char> garbage = randomBytes();
+    std::copy_n(garbage.begin(), 44, bytes.begin());
+    return bytes;
+}
 
 struct Refused {
     const char* name;
-    enum class Content { None, Noise, Folder } content;
-    bool notMidi;
+    enum class Content { None, Folder, Bytes } content;
+    std::vector<char> bytes;
+    bool notPlayable;
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) {
@@ -90,7 +142,7 @@ class QtMediaPlayerRefusalTest : public ::testing::TestWithParam<Refused> {
 TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
     const Refused& refused = GetParam();
     const std::string path = folder.path(refused.name);
-    if (refused.content == Refused::Content::Noise) folder.write(refused.name, std::string("noise"));
+    if (refused.content == Refused::Content::Bytes) folder.write(refused.name, refused.bytes);
     if (refused.content == Refused::Content::Folder) std::filesystem::create_directory(path);
     QtMediaPlayer player;
     player.open(folder.write("tone.wav", fixtures::sineWave()));
@@ -99,21 +151,33 @@ TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
         player.open(path);
         FAIL() << "opened " << path;
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.what(), refused.notMidi ? notMidiFileText(path) : "Cannot open file " + path);
+        EXPECT_EQ(failure.what(), refused.notPlayable ? notMidiFileText(path) : "Cannot open file " + path);
     }
     player.play();
     player.stop();
     player.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QtMediaPlayerRefusalTest,
-                         ::testing::Values(Refused{"missing.mp3", Refused::Content::None, false},
-                                           Refused{"missing.wav", Refused::Content::None, false},
-                                           Refused{"missing.mid", Refused::Content::None, false},
-                                           Refused{"folder.mp3", Refused::Content::Folder, false},
-                                           // Told apart by the name alone, in any case.
-                                           Refused{"noise.MID", Refused::Content::Noise, true},
-                                           Refused{"noise.Midi", Refused::Content::Noise, true}));
+const std::vector<char> kNoise = {'n', 'o', 'i', 's', 'e'};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QtMediaPlayerRefusalTest,
+    ::testing::Values(
+        Refused{"missing.mp3", Refused::Content::None, {}, false},
+        Refused{"missing.wav", Refused::Content::None, {}, false},
+        Refused{"missing.mid", Refused::Content::None, {}, false},
+        Refused{"folder.mp3", Refused::Content::Folder, {}, false},
+        // Told apart by the name alone, in any case.
+        Refused{"noise.MID", Refused::Content::Bytes, kNoise, true},
+        Refused{"noise.Midi", Refused::Content::Bytes, kNoise, true},
+        // WAV and MP3 files are judged by their headers before they reach the decoder.
+        Refused{"noise.wav", Refused::Content::Bytes, kNoise, true},
+        Refused{"garbage_header.wav", Refused::Content::Bytes, garbageHeader(), true},
+        Refused{"cut_in_format.wav", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 30), true},
+        Refused{"cut_before_data.WAV", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 40), true},
+        Refused{"random.mp3", Refused::Content::Bytes, randomBytes(), true},
+        Refused{"empty.Mp3", Refused::Content::Bytes, {}, true},
+        Refused{"wave_named.mp3", Refused::Content::Bytes, fixtures::sineWave(), true}));
 
 }  // namespace
 }  // namespace mrv

@@ -72,6 +72,18 @@ std::vector<char> sineWave() {
     return bytes;
 }
 
+std::vector<char> silentMp3() {
+    // 144 × 32000 bit/s ÷ 44100 Hz = 104 bytes a frame, 1152 samples long: 20 frames are 0.52 s.
+    constexpr std::size_t kFrameBytes = 104;
+    constexpr int kFrames = 20;
+    std::vector<char> bytes;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        putBigEndian(bytes, 0xFFFB10C0, 4);
+        bytes.resize(bytes.size() + kFrameBytes - 4, 0);
+    }
+    return bytes;
+}
+
 int peak(std::span<const std::int16_t> stereo, int channel) {
     int loudest = 0;
     for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2) {

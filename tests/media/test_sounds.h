@@ -16,6 +16,10 @@ inline constexpr double kPianoTuneSeconds = 1.5;
 // Half a second of a 440 Hz tone as a mono 16-bit WAV file.
 std::vector<char> sineWave();
 
+// Half a second of silence as MPEG-1 Layer III frames: mono, 32 kbit/s, 44.1 kHz, with side information
+// all zero, which decodes to silence.
+std::vector<char> silentMp3();
+
 // Loudest sample of one channel of interleaved stereo PCM.
 int peak(std::span<const std::int16_t> stereo, int channel);
 

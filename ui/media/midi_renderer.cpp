@@ -1,5 +1,6 @@
 #include "ui/media/midi_renderer.h"
 
+#include "kit/log.h"
 #include "records/failure.h"
 
 #include <fluidsynth.h>
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
 namespace mrv {
@@ -37,7 +37,7 @@ std::vector<char> readWhole(const std::string& path) {
 void reportMissingSoundFont(const std::string& path) {
     static std::atomic<bool> reported = false;
     if (!reported.exchange(true)) {
-        std::cerr << "mrv: the sound font " << path << " did not load; tunes will play in silence\n";
+        logLine("the sound font " + path + " did not load; tunes will play in silence");
     }
 }
 

@@ -13,7 +13,8 @@ namespace mrv {
 // The General MIDI sound font every tune is played with, as the system's package installs it.
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// What the player is told when a tune file holds something other than a standard MIDI file.
+// What the player is told when a tune file holds something other than a standard MIDI file; the media
+// player tells the same of a WAV or MP3 file that will not play.
 std::string notMidiFileText(std::string_view path);
 
 // Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at

@@ -1,7 +1,9 @@
 #include "ui/media/qt_media_player.h"
 
+#include "kit/log.h"
 #include "records/failure.h"
 #include "ui/media/midi_stream.h"
+#include "ui/media/sound_headers.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -17,21 +19,38 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
 
 namespace mrv {
 
 namespace {
 
-bool isMidiName(const std::string& path) {
+// Sounds are told apart by their names alone, in any case.
+std::string kindOf(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::ranges::transform(extension, extension.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mid" || extension == ".midi";
+    return extension;
+}
+
+bool isMidiName(const std::string& path) {
+    const std::string kind = kindOf(path);
+    return kind == ".mid" || kind == ".midi";
+}
+
+// Refuses a WAV or MP3 file whose headers show it will not play. Other kinds are left to the decoder.
+void checkSampledContent(const std::string& path) {
+    const std::string kind = kindOf(path);
+    if (kind != ".wav" && kind != ".mp3") return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Failure(failure_text::cannotOpenFile(path));
+    const bool playable = kind == ".wav" ? isPlayableWave(in) : startsWithMpegAudioFrame(in);
+    // The player is told what a tune that will not play tells them, whatever kind of sound it is.
+    if (!playable) throw Failure(notMidiFileText(path));
 }
 
 void logOnce(std::atomic<bool>& logged, const std::string& text) {
-    if (!logged.exchange(true)) std::cerr << "mrv: " << text << '\n';
+    if (!logged.exchange(true)) logLine(text);
 }
 
 std::atomic<bool> noDeviceLogged = false;
@@ -69,16 +88,17 @@ void QtMediaPlayer::openSampled(const std::string& path) {
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
         throw Failure(failure_text::cannotOpenFile(path));
     }
+    checkSampledContent(path);
     if (!sampled) {
         sampledOutput = std::make_unique<QAudioOutput>();
         sampled = std::make_unique<QMediaPlayer>();
         sampled->setAudioOutput(sampledOutput.get());
-        // Decoding runs after open has returned, so a sound that will not decode is only logged.
-        QObject::connect(sampled.get(), &QMediaPlayer::errorOccurred, sampled.get(),
-                         [player = sampled.get()](QMediaPlayer::Error, const QString& text) {
-                             std::cerr << "mrv: " << player->source().toLocalFile().toStdString() << ": "
-                                       << text.toStdString() << '\n';
-                         });
+        // Decoding runs after open has returned: what the headers could not show is only logged.
+        QObject::connect(
+            sampled.get(), &QMediaPlayer::errorOccurred, sampled.get(),
+            [player = sampled.get()](QMediaPlayer::Error, const QString& text) {
+                logLine(player->source().toLocalFile().toStdString() + ": " + text.toStdString());
+            });
     }
     sampled->setSource(QUrl::fromLocalFile(name));
     opened = Opened::Sampled;

@@ -15,10 +15,11 @@ namespace mrv {
 class MidiStream;
 
 // The game's media player. MIDI tunes are rendered here through the General MIDI sound font and fed
-// to the default audio output; other sounds (WAV, MP3) play through Qt Multimedia. Only a file that
-// cannot be read, or a MIDI file that is not one, raises a failure: with no sound device, a sound
-// font that does not load or a sound that will not decode, the game goes on in silence and the reason
-// goes to the log. Needs a Qt application object, and its event loop to be heard.
+// to the default audio output; other sounds (WAV, MP3) play through Qt Multimedia. A file that cannot
+// be read, a MIDI file that is not one, or a WAV or MP3 file whose headers show it will not play raises
+// a failure at open: with no sound device, a sound font that does not load or a sound that passes its
+// headers and still will not decode, the game goes on in silence and the reason goes to the log. Needs
+// a Qt application object, and its event loop to be heard.
 class QtMediaPlayer : public MediaPlayer {
   public:
     explicit QtMediaPlayer(std::string soundFontPath = kSoundFontPath);
