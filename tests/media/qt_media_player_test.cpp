@@ -151,7 +151,10 @@ TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
         player.open(path);
         FAIL() << "opened " << path;
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.what(), refused.notPlayable ? notMidiFileText(path) : "Cannot open file " + path);
+        std::string lower = path;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string kind = lower.ends_with(".wav") ? "WAV" : lower.ends_with(".mp3") ? "MP3" : "MIDI";
+        EXPECT_EQ(failure.what(), refused.notPlayable ? notSoundFileText(path, kind) : "Cannot open file " + path);
     }
     player.play();
     player.stop();

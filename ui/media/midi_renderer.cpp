@@ -43,8 +43,12 @@ void reportMissingSoundFont(const std::string& path) {
 
 }  // namespace
 
+std::string notSoundFileText(std::string_view path, std::string_view kind) {
+    return "File " + std::string(path) + " is not a valid " + std::string(kind) + " file";
+}
+
 std::string notMidiFileText(std::string_view path) {
-    return "File " + std::string(path) + " is not a valid MIDI file";
+    return notSoundFileText(path, "MIDI");
 }
 
 struct MidiRenderer::Engine {

@@ -16,6 +16,8 @@ inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf
 // What the player is told when a tune file holds something other than a standard MIDI file; the media
 // player tells the same of a WAV or MP3 file that will not play.
 std::string notMidiFileText(std::string_view path);
+// The same for a sound of another kind ("WAV", "MP3").
+std::string notSoundFileText(std::string_view path, std::string_view kind);
 
 // Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at
 // 44.1 kHz, as fast as it is asked for. The sound font is loaded once, when the renderer is made;

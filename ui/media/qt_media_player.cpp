@@ -45,8 +45,7 @@ void checkSampledContent(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Failure(failure_text::cannotOpenFile(path));
     const bool playable = kind == ".wav" ? isPlayableWave(in) : startsWithMpegAudioFrame(in);
-    // The player is told what a tune that will not play tells them, whatever kind of sound it is.
-    if (!playable) throw Failure(notMidiFileText(path));
+    if (!playable) throw Failure(notSoundFileText(path, kind == ".wav" ? "WAV" : "MP3"));
 }
 
 void logOnce(std::atomic<bool>& logged, const std::string& text) {
