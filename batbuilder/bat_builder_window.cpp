@@ -28,14 +28,9 @@ const FileDialogRequest kOpenAddOnFile{"Todos os arquivos (*.*)|*.*", 1, "", "",
 
 BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage)
     : Window("mrvbatform", "Criador de arquivos *.bat para Morvelo III", ports.windows),
-      group("group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0),
+      group(*this, "group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0),
       ports(ports),
       homePage(std::move(homePage)) {
-    for (Control* control : std::initializer_list<Control*>{&batmemo, &status, &fileedit, &mensagem, &group,
-                                                            &b1, &b2, &Button1, &Button2, &Button3, &Novo1,
-                                                            &Abrir1, &Salvar1, &SalvarComo1, &Sair1}) {
-        adopt(*control);
-    }
     fileedit.text().setOnChange([this] { fileeditChange(); });
     mensagem.text().setOnChange([this] { mensagemChange(); });
     b1.setDefault(true);

@@ -38,21 +38,21 @@ class BatBuilderWindow : public Window {
 
     const std::string& currentFileName() const { return fileName; }
 
-    Memo batmemo{"batmemo"};
-    Label status{"status"};
-    Edit fileedit{"fileedit"};
-    Edit mensagem{"mensagem"};
+    Memo batmemo{*this, "batmemo"};
+    Label status{*this, "status"};
+    Edit fileedit{*this, "fileedit"};
+    Edit mensagem{*this, "mensagem"};
     RadioGroup group;
-    Button b1{"b1", "Adicionar arquivo"};
-    Button b2{"b2", "Adicionar mensagem"};
-    Button Button1{"Button1", "Morvelo III OnLine"};
-    Button Button2{"Button2", "Procurar..."};
-    Button Button3{"Button3", "Apagar arquivo *.bat ao final"};
-    MenuItem Novo1{"Novo1", "&Novo"};
-    MenuItem Abrir1{"Abrir1", "&Abrir..."};
-    MenuItem Salvar1{"Salvar1", "&Salvar"};
-    MenuItem SalvarComo1{"SalvarComo1", "Salvar &como..."};
-    MenuItem Sair1{"Sair1", "Sai&r"};
+    Button b1{*this, "b1", "Adicionar arquivo"};
+    Button b2{*this, "b2", "Adicionar mensagem"};
+    Button Button1{*this, "Button1", "Morvelo III OnLine"};
+    Button Button2{*this, "Button2", "Procurar..."};
+    Button Button3{*this, "Button3", "Apagar arquivo *.bat ao final"};
+    MenuItem Novo1{*this, "Novo1", "&Novo"};
+    MenuItem Abrir1{*this, "Abrir1", "&Abrir..."};
+    MenuItem Salvar1{*this, "Salvar1", "&Salvar"};
+    MenuItem SalvarComo1{*this, "SalvarComo1", "Salvar &como..."};
+    MenuItem Sair1{*this, "Sair1", "Sai&r"};
 
   private:
     void addLine(const std::string& line);

@@ -34,14 +34,6 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
       ports(ports),
       programFolder(std::move(programFolder)),
       pick(std::move(pick)) {
-    for (Control* control : std::initializer_list<Control*>{
-             &dommemo, &nome,  &forc,    &int_,    &pod,         &numer,   &tipo,    &dif,
-             &desc,    &fig,   &Button1, &Button2, &Button3,     &Button4, &Button5, &Panda,
-             &aju,     &Novo1, &Abrir1,  &Salvar1, &SalvarComo1, &Sair1}) {
-        adopt(*control);
-    }
-    for (Label& label : labels) adopt(label);
-    for (PictureBox& decoration : decorations) adopt(decoration);
 
     tipo.setEditable(true);
     tipo.setItems(kStepTypes);

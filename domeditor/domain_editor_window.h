@@ -48,33 +48,33 @@ class DomainEditorWindow : public Window {
 
     const std::string& currentFileName() const { return fileName; }
 
-    Memo dommemo{"dommemo"};
-    Edit nome{"nome"};
-    Edit forc{"forc"};
-    Edit int_{"int"};
-    Edit pod{"pod"};
-    Edit numer{"numer"};
-    ListControl tipo{"tipo"};
-    Edit dif{"dif"};
-    Edit desc{"desc"};
-    Edit fig{"fig"};
-    Button Button1{"Button1", "Definir"};
-    Button Button2{"Button2", "Procurar"};
-    Button Button3{"Button3", "Adicionar"};
-    Button Button4{"Button4", "Procurar"};
-    Button Button5{"Button5", "Atualizar Informações Básicas"};
-    PictureBox Panda{"Panda"};
-    Label aju{"aju"};
-    std::array<Label, 10> labels{Label("Label1"), Label("Label2"), Label("Label3"), Label("Label4"),
-                                 Label("Label5"), Label("Label6"), Label("Label7"), Label("Label8"),
-                                 Label("Label9"), Label("Label10")};
-    std::array<PictureBox, 5> decorations{PictureBox("deco1"), PictureBox("deco2"), PictureBox("deco3"),
-                                          PictureBox("deco4"), PictureBox("deco5")};
-    MenuItem Novo1{"Novo1", "&Novo"};
-    MenuItem Abrir1{"Abrir1", "&Abrir..."};
-    MenuItem Salvar1{"Salvar1", "&Salvar"};
-    MenuItem SalvarComo1{"SalvarComo1", "Salvar &Como..."};
-    MenuItem Sair1{"Sair1", "Sai&r"};
+    Memo dommemo{*this, "dommemo"};
+    Edit nome{*this, "nome"};
+    Edit forc{*this, "forc"};
+    Edit int_{*this, "int"};
+    Edit pod{*this, "pod"};
+    Edit numer{*this, "numer"};
+    ListControl tipo{*this, "tipo"};
+    Edit dif{*this, "dif"};
+    Edit desc{*this, "desc"};
+    Edit fig{*this, "fig"};
+    Button Button1{*this, "Button1", "Definir"};
+    Button Button2{*this, "Button2", "Procurar"};
+    Button Button3{*this, "Button3", "Adicionar"};
+    Button Button4{*this, "Button4", "Procurar"};
+    Button Button5{*this, "Button5", "Atualizar Informações Básicas"};
+    PictureBox Panda{*this, "Panda"};
+    Label aju{*this, "aju"};
+    std::array<Label, 10> labels{Label(*this, "Label1"), Label(*this, "Label2"), Label(*this, "Label3"), Label(*this, "Label4"),
+                                 Label(*this, "Label5"), Label(*this, "Label6"), Label(*this, "Label7"), Label(*this, "Label8"),
+                                 Label(*this, "Label9"), Label(*this, "Label10")};
+    std::array<PictureBox, 5> decorations{PictureBox(*this, "deco1"), PictureBox(*this, "deco2"), PictureBox(*this, "deco3"),
+                                          PictureBox(*this, "deco4"), PictureBox(*this, "deco5")};
+    MenuItem Novo1{*this, "Novo1", "&Novo"};
+    MenuItem Abrir1{*this, "Abrir1", "&Abrir..."};
+    MenuItem Salvar1{*this, "Salvar1", "&Salvar"};
+    MenuItem SalvarComo1{*this, "SalvarComo1", "Salvar &Como..."};
+    MenuItem Sair1{*this, "Sair1", "Sai&r"};
     Timer Timer1;
 
   private:

@@ -18,8 +18,11 @@ class Game;
 // The five pieces of the element's border around a window's picture: top, right, bottom-right
 // corner, bottom, left; each window names them b1 to b5 as the main window does.
 struct BorderPieces {
-    std::array<PictureBox, 5> pieces{PictureBox("b1"), PictureBox("b2"), PictureBox("b3"), PictureBox("b4"),
-                                     PictureBox("b5")};
+    explicit BorderPieces(Window& owner)
+        : pieces{PictureBox(owner, "b1"), PictureBox(owner, "b2"), PictureBox(owner, "b3"), PictureBox(owner, "b4"),
+                 PictureBox(owner, "b5")} {}
+
+    std::array<PictureBox, 5> pieces;
 
     PictureBox& operator[](std::size_t index) { return pieces[index]; }
     auto begin() { return pieces.begin(); }

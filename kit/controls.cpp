@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/window.h"
 #include "records/codec.h"
 
 namespace mrv {
@@ -14,6 +15,10 @@ bool storable(std::string_view text) {
 }
 
 }  // namespace
+
+void Control::join(Window& owner) {
+    owner.adoptControl(*this);
+}
 
 void Control::moveTo(int left, int top) {
     Geometry g = bounds.value_or(Geometry{});
@@ -34,18 +39,18 @@ void Control::bringToFront() {
 }
 
 void Label::click() {
-    if (enabled() && visible() && onClick) onClick();
+    if (acceptsInput() && onClick) onClick();
 }
 
 bool Edit::type(std::string_view text) {
-    if (isReadOnly || !enabled() || !storable(text)) return false;
+    if (isReadOnly || !acceptsInput() || !storable(text)) return false;
     if (lengthLimit > 0 && characterCount(text) > static_cast<std::size_t>(lengthLimit)) return false;
     cell.store(text);
     return true;
 }
 
 void Edit::doubleClick() {
-    if (enabled() && onDoubleClick) onDoubleClick();
+    if (acceptsInput() && onDoubleClick) onDoubleClick();
 }
 
 std::string Memo::text() const {
@@ -74,7 +79,7 @@ void Memo::setText(std::string_view text) {
 }
 
 bool Memo::type(std::string_view text) {
-    if (isReadOnly || !enabled() || !fitsWindows1252(text)) return false;
+    if (isReadOnly || !acceptsInput() || !fitsWindows1252(text)) return false;
     const auto before = content;
     setText(text);
     if (content != before && onChange) onChange();
@@ -98,7 +103,7 @@ void Button::pointAt() {
 }
 
 void PictureBox::click() {
-    if (enabled() && visible() && onClick) onClick();
+    if (acceptsInput() && onClick) onClick();
 }
 
 void CheckBox::setChecked(bool checked) {
@@ -109,7 +114,7 @@ void CheckBox::setChecked(bool checked) {
 }
 
 void CheckBox::click() {
-    if (enabled() && visible()) setChecked(!isChecked);
+    if (acceptsInput()) setChecked(!isChecked);
 }
 
 RadioButton::RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group)
@@ -127,7 +132,7 @@ void RadioButton::check() {
 }
 
 void RadioButton::click() {
-    if (enabled() && visible()) check();
+    if (acceptsInput()) check();
 }
 
 RadioGroup::RadioGroup(std::string name, std::string caption, std::vector<std::string> items, int chosen)
@@ -141,7 +146,7 @@ void RadioGroup::setItemIndex(int index) {
 }
 
 void RadioGroup::choose(int index) {
-    if (enabled() && visible() && index >= 0) setItemIndex(index);
+    if (acceptsInput() && index >= 0) setItemIndex(index);
 }
 
 void ListControl::setItems(std::vector<std::string> items) {
@@ -192,14 +197,14 @@ void ListControl::setSorted(bool sorted) {
 }
 
 void ListControl::select(int index) {
-    if (!enabled() || index < 0 || index >= count()) return;
+    if (!acceptsInput() || index < 0 || index >= count()) return;
     setItemIndex(index);
     if (isEditable) takeText(item(index));
     if (onSelect) onSelect();
 }
 
 bool ListControl::type(std::string_view text) {
-    if (!enabled() || !isEditable || !storable(text)) return false;
+    if (!acceptsInput() || !isEditable || !storable(text)) return false;
     takeText(text);
     return true;
 }
@@ -211,7 +216,7 @@ void ListControl::takeText(std::string_view text) {
 }
 
 void ListControl::doubleClick() {
-    if (enabled() && onDoubleClick) onDoubleClick();
+    if (acceptsInput() && onDoubleClick) onDoubleClick();
 }
 
 ScrollBar::ScrollBar(std::string name, int minimum, int maximum, int position)
@@ -233,7 +238,7 @@ void ScrollBar::setPosition(int position) {
 }
 
 void MenuItem::click() {
-    if (enabled() && visible() && onClick) onClick();
+    if (acceptsInput() && onClick) onClick();
 }
 
 PageControl::PageControl(std::string name, std::vector<std::string> pages)
@@ -258,7 +263,7 @@ void PageControl::setPage(std::string_view name) {
 }
 
 void PageControl::choose(int index) {
-    if (enabled()) setPageIndex(index);
+    if (acceptsInput()) setPageIndex(index);
 }
 
 }  // namespace mrv

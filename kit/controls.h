@@ -15,6 +15,8 @@
 // them and hand the player's input back. Every change that a view must show emits `changed()`.
 namespace mrv {
 
+class Window;
+
 struct Color {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -34,7 +36,10 @@ struct Geometry {
 
 class Control {
   public:
+    // A control on its own, which no window shows.
     explicit Control(std::string name) : controlName(std::move(name)) {}
+    // A control of `owner`, which shows it and finds it by its name from then on.
+    Control(Window& owner, std::string name) : controlName(std::move(name)) { join(owner); }
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
@@ -66,7 +71,12 @@ class Control {
 
     Signal& changed() { return changedSignal; }
 
+    // Whether the player's input reaches it: only a control that is enabled and shown takes any.
+    bool acceptsInput() const { return isEnabled && isVisible; }
+
   protected:
+    void join(Window& owner);
+
     template <typename T>
     void update(T& field, T value) {
         if (field == value) return;
@@ -106,6 +116,9 @@ class Edit : public Control {
   public:
     explicit Edit(std::string name, std::string initial = {})
         : Control(std::move(name)), cell(std::move(initial)) {}
+    Edit(Window& owner, std::string name, std::string initial = {}) : Edit(std::move(name), std::move(initial)) {
+        join(owner);
+    }
 
     ValueCell& text() { return cell; }
     const std::string& value() const { return cell.text(); }
@@ -155,6 +168,10 @@ class Button : public Control {
   public:
     explicit Button(std::string name, std::string caption = {})
         : Control(std::move(name)), text(std::move(caption)) {}
+    Button(Window& owner, std::string name, std::string caption = {})
+        : Button(std::move(name), std::move(caption)) {
+        join(owner);
+    }
 
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
@@ -177,8 +194,6 @@ class Button : public Control {
     void pointAt();
 
   private:
-    bool acceptsInput() const { return enabled() && visible(); }
-
     std::string text;
     Picture picture;
     bool defaultButton = false;
@@ -210,6 +225,10 @@ class CheckBox : public Control {
   public:
     explicit CheckBox(std::string name, std::string caption = {})
         : Control(std::move(name)), text(std::move(caption)) {}
+    CheckBox(Window& owner, std::string name, std::string caption = {})
+        : CheckBox(std::move(name), std::move(caption)) {
+        join(owner);
+    }
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
     bool checked() const { return isChecked; }
@@ -227,6 +246,10 @@ class CheckBox : public Control {
 class RadioButton : public CheckBox {
   public:
     RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr);
+    RadioButton(Window& owner, std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr)
+        : RadioButton(std::move(name), std::move(caption), group) {
+        join(owner);
+    }
     void click() override;
     void check();
 
@@ -238,6 +261,11 @@ class RadioButton : public CheckBox {
 class RadioGroup : public Control {
   public:
     RadioGroup(std::string name, std::string caption, std::vector<std::string> items, int chosen = -1);
+    RadioGroup(Window& owner, std::string name, std::string caption, std::vector<std::string> items,
+               int chosen = -1)
+        : RadioGroup(std::move(name), std::move(caption), std::move(items), chosen) {
+        join(owner);
+    }
     const std::string& caption() const { return text; }
     const std::vector<std::string>& items() const { return choices; }
     int itemIndex() const { return chosen; }
@@ -257,7 +285,7 @@ class RadioGroup : public Control {
 // items in alphabetical order without telling capitals from small letters.
 class ListControl : public Control {
   public:
-    explicit ListControl(std::string name) : Control(std::move(name)) {}
+    using Control::Control;
 
     const std::vector<std::string>& items() const { return entries; }
     void setItems(std::vector<std::string> items);
@@ -303,6 +331,10 @@ class ListControl : public Control {
 class ScrollBar : public Control {
   public:
     ScrollBar(std::string name, int minimum, int maximum, int position);
+    ScrollBar(Window& owner, std::string name, int minimum, int maximum, int position)
+        : ScrollBar(std::move(name), minimum, maximum, position) {
+        join(owner);
+    }
     int minimum() const { return low; }
     int maximum() const { return high; }
     void setRange(int minimum, int maximum);
@@ -338,6 +370,9 @@ class Shape : public Control {
   public:
     enum class Kind { Rectangle, RoundRectangle, Circle };
     explicit Shape(std::string name, Kind kind = Kind::Rectangle) : Control(std::move(name)), form(kind) {}
+    Shape(Window& owner, std::string name, Kind kind = Kind::Rectangle) : Shape(std::move(name), kind) {
+        join(owner);
+    }
     Kind kind() const { return form; }
     // The fill is the control's colour; the outline has its own.
     const std::optional<Color>& outline() const { return pen; }
@@ -352,6 +387,10 @@ class MenuItem : public Control {
   public:
     MenuItem(std::string name, std::string caption, std::string shortcut = {})
         : Control(std::move(name)), text(std::move(caption)), keys(std::move(shortcut)) {}
+    MenuItem(Window& owner, std::string name, std::string caption, std::string shortcut = {})
+        : MenuItem(std::move(name), std::move(caption), std::move(shortcut)) {
+        join(owner);
+    }
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
     // As the desktop writes it: "F1", "Ctrl+N", "Esc".
@@ -371,6 +410,10 @@ class MenuItem : public Control {
 class PageControl : public Control {
   public:
     PageControl(std::string name, std::vector<std::string> pages);
+    PageControl(Window& owner, std::string name, std::vector<std::string> pages)
+        : PageControl(std::move(name), std::move(pages)) {
+        join(owner);
+    }
     const std::vector<std::string>& pages() const { return names; }
     int pageIndex() const { return current; }
     const std::string& page() const;

@@ -46,15 +46,10 @@ class Window {
     const std::vector<Control*>& controls() const { return owned; }
     Signal& changed() { return changedSignal; }
 
-  protected:
-    // Makes a control known to views under its name; returns it for member initialisation.
-    template <typename C>
-    C& adopt(C& control) {
-        owned.push_back(&control);
-        return control;
-    }
-
   private:
+    friend class Control;
+    void adoptControl(Control& control) { owned.push_back(&control); }
+
     std::string windowName;
     std::string title;
     WindowHost& host;

@@ -6,7 +6,6 @@
 namespace mrv {
 
 CircleWindow::CircleWindow(Game& game) : GameWindow(game, kId, "Círculo") {
-    adopt(Button1);
 }
 
 void CircleWindow::FormCreate() {

@@ -18,7 +18,7 @@ class CircleWindow : public GameWindow {
 
     // The wheel-of-the-year counter, "0" to "9".
     ValueCell roda{"0"};
-    Button Button1{"Button1", "Celebrar Sabá"};
+    Button Button1{*this, "Button1", "Celebrar Sabá"};
 };
 
 }  // namespace mrv

@@ -17,7 +17,6 @@ constexpr const char* kBackground = "img2\\magfundo.bmp";
 
 MagicWindow::MagicWindow(Game& game)
     : GameWindow(game, kId, "Magia"), book(dataPath(game.programFolder(), kBookFile)) {
-    adopt(Image1);
 }
 
 void MagicWindow::FormCreate() {

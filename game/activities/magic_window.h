@@ -24,7 +24,7 @@ class MagicWindow : public GameWindow {
     bool bookHolds(std::string_view word) const;
     void saveBook();
 
-    PictureBox Image1{"Image1"};
+    PictureBox Image1{*this, "Image1"};
     LineRecord magimemo;
 
   private:

@@ -22,27 +22,21 @@ constexpr const char* kWrongPassword = "Senha incorreta!";
 constexpr const char* kPasswordChanged = "Senha atualizada!";
 
 template <std::size_t... Index>
-std::array<Button, sizeof...(Index)> makeLetterButtons(std::index_sequence<Index...>) {
-    return {Button(SchoolWindow::kLetters[Index].button, SchoolWindow::kLetters[Index].caption)...};
+std::array<Button, sizeof...(Index)> makeLetterButtons(Window& owner, std::index_sequence<Index...>) {
+    return {Button(owner, SchoolWindow::kLetters[Index].button, SchoolWindow::kLetters[Index].caption)...};
 }
 
 }  // namespace
 
 SchoolWindow::SchoolWindow(Game& game)
     : GameWindow(game, kId, "Escola"),
-      letterButtons(makeLetterButtons(std::make_index_sequence<kLetters.size()>())) {
+      letterButtons(makeLetterButtons(*this, std::make_index_sequence<kLetters.size()>())) {
     declareTheme({.panels = {&Panel1, &Panel2, &panel3, &painel},
                   .textFields = {&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista}});
     wireControls();
 }
 
 void SchoolWindow::wireControls() {
-    for (Control* control : std::initializer_list<Control*>{
-             &Panel1, &lista, &novo,    &add,    &remove, &ok,  &Panel2,  &a1,       &a2,       &a3,
-             &d1,     &d2,    &d3,      &e1,     &e2,     &e3,  &Button2, &Button3,  &Button4,  &panel3,
-             &sa,     &ns,    &Button1, &painel, &seq,    &num, &bar,     &Button20, &Button22, &Button21}) {
-        adopt(*control);
-    }
     Panel1.setCaption("Lista de Falas");
     panel3.setCaption("Mudar a Senha");
     lista.setSorted(true);
@@ -65,7 +59,6 @@ void SchoolWindow::wireControls() {
     Button1.onClick = [this] { Button1Click(); };
     for (Button* change : {&Button2, &Button3, &Button4}) change->onClick = [this] { changeSchemeClick(); };
     for (std::size_t i = 0; i < kLetters.size(); ++i) {
-        adopt(letterButtons[i]);
         letterButtons[i].onClick = [this, letter = kLetters[i].letter] { letterClick(letter); };
     }
     Button20.onClick = [this] { storeSequenceClick(e1); };

@@ -65,43 +65,43 @@ class SchoolWindow : public GameWindow {
     void barChange();
 
     // Group "Lista de Falas".
-    Panel Panel1{"Panel1"};
-    ListControl lista{"lista"};
-    Edit novo{"novo"};
-    Button add{"add", "Adicionar Frase"};
-    Button remove{"remove", "Remover"};
-    Button ok{"ok", "Atualizar"};
+    Panel Panel1{*this, "Panel1"};
+    ListControl lista{*this, "lista"};
+    Edit novo{*this, "novo"};
+    Button add{*this, "add", "Adicionar Frase"};
+    Button remove{*this, "remove", "Remover"};
+    Button ok{*this, "ok", "Atualizar"};
 
     // Taught phrases and movement schemes.
-    Panel Panel2{"Panel2"};
-    Edit a1{"a1"};
-    Edit a2{"a2"};
-    Edit a3{"a3"};
-    Edit d1{"d1"};
-    Edit d2{"d2"};
-    Edit d3{"d3"};
-    Edit e1{"e1"};
-    Edit e2{"e2"};
-    Edit e3{"e3"};
-    Button Button2{"Button2", "MUDAR"};
-    Button Button3{"Button3", "MUDAR"};
-    Button Button4{"Button4", "MUDAR"};
+    Panel Panel2{*this, "Panel2"};
+    Edit a1{*this, "a1"};
+    Edit a2{*this, "a2"};
+    Edit a3{*this, "a3"};
+    Edit d1{*this, "d1"};
+    Edit d2{*this, "d2"};
+    Edit d3{*this, "d3"};
+    Edit e1{*this, "e1"};
+    Edit e2{*this, "e2"};
+    Edit e3{*this, "e3"};
+    Button Button2{*this, "Button2", "MUDAR"};
+    Button Button3{*this, "Button3", "MUDAR"};
+    Button Button4{*this, "Button4", "MUDAR"};
 
     // Group "Mudar a Senha".
-    Panel panel3{"panel3"};
-    Edit sa{"sa"};
-    Edit ns{"ns"};
-    Button Button1{"Button1", "Atualizar"};
+    Panel panel3{*this, "panel3"};
+    Edit sa{*this, "sa"};
+    Edit ns{*this, "ns"};
+    Button Button1{*this, "Button1", "Atualizar"};
 
     // The sequence editor, over the phrase list when shown.
-    Panel painel{"painel"};
-    Edit seq{"seq"};
-    Edit num{"num", "0"};
+    Panel painel{*this, "painel"};
+    Edit seq{*this, "seq"};
+    Edit num{*this, "num", "0"};
     std::array<Button, 14> letterButtons;
-    ScrollBar bar{"bar", 1, 100, 50};
-    Button Button20{"Button20", "Primeiro"};
-    Button Button22{"Button22", "Segundo"};
-    Button Button21{"Button21", "Terceiro"};
+    ScrollBar bar{*this, "bar", 1, 100, 50};
+    Button Button20{*this, "Button20", "Primeiro"};
+    Button Button22{*this, "Button22", "Segundo"};
+    Button Button21{*this, "Button21", "Terceiro"};
 
   private:
     void wireControls();

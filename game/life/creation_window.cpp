@@ -42,20 +42,11 @@ CreationWindow::CreationWindow(Game& game)
       agerandom(agetimer, kFirstAgeFactor, 1, WrapRule::equals(kLastAgeFactor + 1, kFirstAgeFactor)),
       hrandom(htimer, 0, 1, WrapRule::equals(kHighestHumourCounter + 1, 0)) {
     declareTheme({.textFields = {&pontos, &nome, &senha, &dono}, .borders = &borders});
-    adopt(elem);
-    adopt(sazon);
-    adopt(lua);
     wireLifeClock();
     wireCreation();
 }
 
 void CreationWindow::wireCreation() {
-    for (Control* control : std::initializer_list<Control*>{&total, &pontos, &expic, &Button1, &sexocap,
-                                                            &vidacap, &lidecap, &fin, &iin, &pin, &fbar,
-                                                            &ibar, &pbar, &nome, &dono, &senha, &salvar}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
 
     total.hide();
     pontos.setReadOnly(true);

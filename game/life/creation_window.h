@@ -70,9 +70,9 @@ class CreationWindow : public GameWindow {
     ValueCell racanum;
     ValueCell achanum;
 
-    Label elem{"elem"};
-    Label sazon{"sazon"};
-    Label lua{"lua"};
+    Label elem{*this, "elem"};
+    Label sazon{*this, "sazon"};
+    Label lua{*this, "lua"};
 
     Timer bonustimer;
 
@@ -96,25 +96,25 @@ class CreationWindow : public GameWindow {
     CounterCell hrandom;
 
     // The budget of the chosen race and what is left of it.
-    Edit total{"total", "0"};
-    Edit pontos{"pontos", "5"};
+    Edit total{*this, "total", "0"};
+    Edit pontos{*this, "pontos", "5"};
 
-    PictureBox expic{"expic"};
-    BorderPieces borders;
-    Button Button1{"Button1", "Abrir Raça..."};
-    Label sexocap{"sexocap"};
-    Label vidacap{"vidacap"};
-    Label lidecap{"lidecap"};
-    Label fin{"fin"};
-    Label iin{"iin"};
-    Label pin{"pin"};
-    ScrollBar fbar{"fbar", 0, 20, 0};
-    ScrollBar ibar{"ibar", 0, 20, 0};
-    ScrollBar pbar{"pbar", 0, 20, 0};
-    Edit nome{"nome"};
-    Edit dono{"dono"};
-    Edit senha{"senha"};
-    Button salvar{"salvar", "Salvar e Começar"};
+    PictureBox expic{*this, "expic"};
+    BorderPieces borders{*this};
+    Button Button1{*this, "Button1", "Abrir Raça..."};
+    Label sexocap{*this, "sexocap"};
+    Label vidacap{*this, "vidacap"};
+    Label lidecap{*this, "lidecap"};
+    Label fin{*this, "fin"};
+    Label iin{*this, "iin"};
+    Label pin{*this, "pin"};
+    ScrollBar fbar{*this, "fbar", 0, 20, 0};
+    ScrollBar ibar{*this, "ibar", 0, 20, 0};
+    ScrollBar pbar{*this, "pbar", 0, 20, 0};
+    Edit nome{*this, "nome"};
+    Edit dono{*this, "dono"};
+    Edit senha{*this, "senha"};
+    Button salvar{*this, "salvar", "Salvar e Começar"};
 
   private:
     void wireLifeClock();

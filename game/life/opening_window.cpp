@@ -23,11 +23,6 @@ constexpr std::int32_t kGreetingConfidence = 24;
 
 OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, kId, "Abrir Morvelo") {
     declareTheme({.textFields = {&senha}, .borders = &borders});
-    for (Control* control :
-         std::initializer_list<Control*>{&pic, &nome, &raca, &idade, &dono, &senha, &Button1, &Button2}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
     pic.setStretch(true);
     senha.setMasked(true);
     Button2.setDefault(true);

@@ -22,15 +22,15 @@ class OpeningWindow : public GameWindow {
     void Button1Click();
     void Button2Click();
 
-    PictureBox pic{"pic"};
-    BorderPieces borders;
-    Label nome{"nome"};
-    Label raca{"raca"};
-    Label idade{"idade"};
-    Label dono{"dono"};
-    Edit senha{"senha"};
-    Button Button1{"Button1", "Abrir"};
-    Button Button2{"Button2", "OK"};
+    PictureBox pic{*this, "pic"};
+    BorderPieces borders{*this};
+    Label nome{*this, "nome"};
+    Label raca{*this, "raca"};
+    Label idade{*this, "idade"};
+    Label dono{*this, "dono"};
+    Edit senha{*this, "senha"};
+    Button Button1{*this, "Button1", "Abrir"};
+    Button Button2{*this, "Button2", "OK"};
 
     LineRecord openmemo;
 

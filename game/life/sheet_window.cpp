@@ -34,15 +34,9 @@ constexpr std::array<Color, 4> kBandColors = {Color{255, 255, 255}, Color{192, 1
 
 SheetWindow::SheetWindow(Game& game) : GameWindow(game, kId, "Ficha Técnica") {
     declareTheme({.panels = {&p1, &p2, &p3}, .borders = &borders});
-    for (Control* control :
-         std::initializer_list<Control*>{&p1, &pic, &Nome, &ID, &Raca, &Idade, &Dono, &Elemento, &Lua, &Sazon,
-                                         &p2, &fip1, &fip2, &p3, &fam, &abrir}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
     for (Bar* bar : {&forcaBar, &inteliBar, &poderBar}) {
         for (std::size_t band = 0; band < bar->size(); ++band) {
-            Shape& shape = adopt((*bar)[band]);
+            Shape& shape = (*bar)[band];
             shape.setColor(kBandColors[band]);
             shape.setOutline(kBandColors[band]);
         }

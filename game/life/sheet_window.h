@@ -36,30 +36,30 @@ class SheetWindow : public GameWindow {
     void abrirClick();
 
     // Panel p1.
-    Panel p1{"p1"};
-    PictureBox pic{"pic"};
-    BorderPieces borders;
-    Label Nome{"Nome"};
-    Label ID{"ID"};
-    Label Raca{"Raca"};
-    Label Idade{"Idade"};
-    Label Dono{"Dono"};
-    Label Elemento{"Elemento"};
-    Label Lua{"Lua"};
-    Label Sazon{"Sazon"};
+    Panel p1{*this, "p1"};
+    PictureBox pic{*this, "pic"};
+    BorderPieces borders{*this};
+    Label Nome{*this, "Nome"};
+    Label ID{*this, "ID"};
+    Label Raca{*this, "Raca"};
+    Label Idade{*this, "Idade"};
+    Label Dono{*this, "Dono"};
+    Label Elemento{*this, "Elemento"};
+    Label Lua{*this, "Lua"};
+    Label Sazon{*this, "Sazon"};
 
     // Panel p2.
-    Panel p2{"p2"};
-    Bar forcaBar{Shape("fbranco"), Shape("fcinza1"), Shape("fcinza2"), Shape("fpreto")};
-    Bar inteliBar{Shape("ibranco"), Shape("icinza1"), Shape("icinza2"), Shape("ipreto")};
-    Bar poderBar{Shape("pbranco"), Shape("pcinza1"), Shape("pcinza2"), Shape("ppreto")};
-    PictureBox fip1{"fip1"};
-    PictureBox fip2{"fip2"};
+    Panel p2{*this, "p2"};
+    Bar forcaBar{Shape(*this, "fbranco"), Shape(*this, "fcinza1"), Shape(*this, "fcinza2"), Shape(*this, "fpreto")};
+    Bar inteliBar{Shape(*this, "ibranco"), Shape(*this, "icinza1"), Shape(*this, "icinza2"), Shape(*this, "ipreto")};
+    Bar poderBar{Shape(*this, "pbranco"), Shape(*this, "pcinza1"), Shape(*this, "pcinza2"), Shape(*this, "ppreto")};
+    PictureBox fip1{*this, "fip1"};
+    PictureBox fip2{*this, "fip2"};
 
     // Panel p3.
-    Panel p3{"p3"};
-    Label fam{"fam"};
-    Button abrir{"abrir", "Abrir"};
+    Panel p3{*this, "p3"};
+    Label fam{*this, "fam"};
+    Button abrir{*this, "abrir", "Abrir"};
 
     // The values the bars are drawn from.
     ValueCell forca;

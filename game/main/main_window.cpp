@@ -52,10 +52,10 @@ constexpr int kPictureSize = 200;
 
 MainWindow::MainWindow(Game& game)
     : GameWindow(game, kId, "Morvelo III"),
-      buttons{Button("but1"),  Button("but2"),  Button("but3"),  Button("but4"),
-              Button("but5"),  Button("but6"),  Button("but7"),  Button("but8"),
-              Button("but9"),  Button("but10"), Button("but11"), Button("but12"),
-              Button("but13"), Button("but14"), Button("but15"), Button("but16")},
+      buttons{Button(*this, "but1"),  Button(*this, "but2"),  Button(*this, "but3"),  Button(*this, "but4"),
+              Button(*this, "but5"),  Button(*this, "but6"),  Button(*this, "but7"),  Button(*this, "but8"),
+              Button(*this, "but9"),  Button(*this, "but10"), Button(*this, "but11"), Button(*this, "but12"),
+              Button(*this, "but13"), Button(*this, "but14"), Button(*this, "but15"), Button(*this, "but16")},
       semanatimer(game.scheduler(), 3500),
       luamovetimer(game.scheduler(), 500, false),
       luastoptimer(game.scheduler(), 3500, false),
@@ -72,17 +72,6 @@ MainWindow::MainWindow(Game& game)
 }
 
 void MainWindow::wireControls() {
-    for (Control* control : std::initializer_list<Control*>{
-             &titlepanel, &bonel,     &bonlua, &bonsazon, &aviso,    &sabacap,   &datacap, &luacap,
-             &elecap,     &cheiapic,  &shape,  &shapin,   &sazonpic, &ampic,     &enfeite, &hbar,
-             &cbar,       &pbar,      &hcp1,   &hcp2,     &baipanel, &falacombo, &Falar,   &Falacaption,
-             &dirpanel,   &backpanel, &Novo1,  &Abrir1,   &Fechar1,  &Sair1,     &Mundo1,  &LivrodasSombras1,
-             &Musica1,    &Registro1, &Lento1, &Normal1,  &Rapido1,  &Conteudo1, &OnLine1, &Sobre1,
-             &Morvelo1,   &Janelas1,  &Tempo1, &Ajuda1}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
-    for (Button& face : faces) adopt(face);
 
     bonel.setHint("Bônus de Elemento");
     bonlua.setHint("Bônus de Lua");
@@ -119,7 +108,6 @@ void MainWindow::wireControls() {
     }
     for (int number = 1; number <= 16; ++number) {
         Button& button = but(number);
-        adopt(button);
         button.setHint(kButtonHints[static_cast<std::size_t>(number - 1)]);
         button.onMouseDown = [this, number] { butMouseDown(number); };
         button.onMouseUp = [this, number] { butMouseUp(number); };

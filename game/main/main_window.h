@@ -135,61 +135,61 @@ class MainWindow : public GameWindow {
     ValueCell falas{"0"};
 
     // Title panel.
-    Panel titlepanel{"titlepanel"};
-    Button bonel{"bonel"};
-    Button bonlua{"bonlua"};
-    Button bonsazon{"bonsazon"};
-    Memo aviso{"aviso"};
-    Label sabacap{"sabacap"};
-    Label datacap{"datacap"};
-    Label luacap{"luacap"};
-    Label elecap{"elecap"};
-    PictureBox cheiapic{"cheiapic"};
-    Shape shape{"shape", Shape::Kind::Circle};
-    Shape shapin{"shapin", Shape::Kind::RoundRectangle};
+    Panel titlepanel{*this, "titlepanel"};
+    Button bonel{*this, "bonel"};
+    Button bonlua{*this, "bonlua"};
+    Button bonsazon{*this, "bonsazon"};
+    Memo aviso{*this, "aviso"};
+    Label sabacap{*this, "sabacap"};
+    Label datacap{*this, "datacap"};
+    Label luacap{*this, "luacap"};
+    Label elecap{*this, "elecap"};
+    PictureBox cheiapic{*this, "cheiapic"};
+    Shape shape{*this, "shape", Shape::Kind::Circle};
+    Shape shapin{*this, "shapin", Shape::Kind::RoundRectangle};
 
     // The creature's place.
-    PictureBox sazonpic{"sazonpic"};
-    PictureBox ampic{"ampic"};
-    PictureBox enfeite{"enfeite"};
-    BorderPieces borders;
-    Shape hbar{"hbar"};
-    Shape cbar{"cbar"};
-    Shape pbar{"pbar"};
-    PictureBox hcp1{"hcp1"};
-    PictureBox hcp2{"hcp2"};
+    PictureBox sazonpic{*this, "sazonpic"};
+    PictureBox ampic{*this, "ampic"};
+    PictureBox enfeite{*this, "enfeite"};
+    BorderPieces borders{*this};
+    Shape hbar{*this, "hbar"};
+    Shape cbar{*this, "cbar"};
+    Shape pbar{*this, "pbar"};
+    PictureBox hcp1{*this, "hcp1"};
+    PictureBox hcp2{*this, "hcp2"};
 
     // Bottom panel.
-    Panel baipanel{"baipanel"};
-    ListControl falacombo{"falacombo"};
-    Button Falar{"Falar", "Falar"};
-    Label Falacaption{"Falacaption"};
-    std::array<Button, 5> faces{Button("rn"), Button("rf"), Button("rt"), Button("rz"), Button("rs")};
+    Panel baipanel{*this, "baipanel"};
+    ListControl falacombo{*this, "falacombo"};
+    Button Falar{*this, "Falar", "Falar"};
+    Label Falacaption{*this, "Falacaption"};
+    std::array<Button, 5> faces{Button(*this, "rn"), Button(*this, "rf"), Button(*this, "rt"), Button(*this, "rz"), Button(*this, "rs")};
 
     // Right panel.
-    Panel dirpanel{"dirpanel"};
+    Panel dirpanel{*this, "dirpanel"};
     std::array<Button, 16> buttons;
-    PictureBox backpanel{"backpanel"};
+    PictureBox backpanel{*this, "backpanel"};
 
     // Menus.
-    MenuItem Morvelo1{"Morvelo1", "&Morvelo"};
-    MenuItem Janelas1{"Janelas1", "&Janelas"};
-    MenuItem Tempo1{"Tempo1", "&Tempo"};
-    MenuItem Ajuda1{"Ajuda1", "A&juda"};
-    MenuItem Novo1{"Novo1", "&Novo...", "Ctrl+N"};
-    MenuItem Abrir1{"Abrir1", "A&brir...", "Ctrl+A"};
-    MenuItem Fechar1{"Fechar1", "&Fechar", "Ctrl+F"};
-    MenuItem Sair1{"Sair1", "&Sair", "Esc"};
-    MenuItem Mundo1{"Mundo1", "M&undo", "F1"};
-    MenuItem LivrodasSombras1{"LivrodasSombras1", "Li&vro das Sombras", "F2"};
-    MenuItem Musica1{"Musica1", "Mús&ica", "F3"};
-    MenuItem Registro1{"Registro1", "Re&gistro", "F4"};
-    MenuItem Lento1{"Lento1", "&Lento", "F5"};
-    MenuItem Normal1{"Normal1", "&Normal", "F6"};
-    MenuItem Rapido1{"Rapido1", "&Rápido", "F7"};
-    MenuItem Conteudo1{"Conteudo1", "&Conteúdo"};
-    MenuItem OnLine1{"OnLine1", "Morvelo &OnLine"};
-    MenuItem Sobre1{"Sobre1", "Sobre Morvelo III..."};
+    MenuItem Morvelo1{*this, "Morvelo1", "&Morvelo"};
+    MenuItem Janelas1{*this, "Janelas1", "&Janelas"};
+    MenuItem Tempo1{*this, "Tempo1", "&Tempo"};
+    MenuItem Ajuda1{*this, "Ajuda1", "A&juda"};
+    MenuItem Novo1{*this, "Novo1", "&Novo...", "Ctrl+N"};
+    MenuItem Abrir1{*this, "Abrir1", "A&brir...", "Ctrl+A"};
+    MenuItem Fechar1{*this, "Fechar1", "&Fechar", "Ctrl+F"};
+    MenuItem Sair1{*this, "Sair1", "&Sair", "Esc"};
+    MenuItem Mundo1{*this, "Mundo1", "M&undo", "F1"};
+    MenuItem LivrodasSombras1{*this, "LivrodasSombras1", "Li&vro das Sombras", "F2"};
+    MenuItem Musica1{*this, "Musica1", "Mús&ica", "F3"};
+    MenuItem Registro1{*this, "Registro1", "Re&gistro", "F4"};
+    MenuItem Lento1{*this, "Lento1", "&Lento", "F5"};
+    MenuItem Normal1{*this, "Normal1", "&Normal", "F6"};
+    MenuItem Rapido1{*this, "Rapido1", "&Rápido", "F7"};
+    MenuItem Conteudo1{*this, "Conteudo1", "&Conteúdo"};
+    MenuItem OnLine1{*this, "OnLine1", "Morvelo &OnLine"};
+    MenuItem Sobre1{*this, "Sobre1", "Sobre Morvelo III..."};
 
     // The calendar's timers and the age tick.
     Timer semanatimer;

@@ -22,13 +22,7 @@ constexpr Color kEntryText{255, 255, 0};
 EventLogWindow::EventLogWindow(Game& game)
     : GameWindow(game, kId, "Registro"), chronicle(dataPath(game.programFolder(), kFile)) {
     declareTheme({.textFields = {&Edit1, &Panel1}, .ownText = {{&lista, kEntryText}}, .borders = &borders});
-    for (Control* control : std::initializer_list<Control*>{&lista, &Edit1, &Button1, &datar, &Button2,
-                                                            &Panel1, &LerItem, &ApagarItem, &Limpar}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
     for (CheckBox& category : categories) {
-        adopt(category);
         category.setChecked(true);
     }
 

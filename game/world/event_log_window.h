@@ -54,26 +54,26 @@ class EventLogWindow : public GameWindow {
     void ApagarItemClick();
     void LimparClick();
 
-    BorderPieces borders;
-    ListControl lista{"lista"};
-    Edit Edit1{"Edit1"};
-    Button Button1{"Button1", "Adicionar"};
-    CheckBox datar{"datar", "Datar Item"};
-    Button Button2{"Button2", "Avançado..."};
-    Panel Panel1{"Panel1"};
-    std::array<CheckBox, 10> categories{CheckBox("i1", "Nascimentos"),
-                                        CheckBox("i2", "Mortes"),
-                                        CheckBox("i3", "Criação de Feitiços"),
-                                        CheckBox("i4", "Criação de Ataques"),
-                                        CheckBox("i5", "Amizade de Raças"),
-                                        CheckBox("i6", "Liderança de Raças"),
-                                        CheckBox("i7", "Reinado"),
-                                        CheckBox("i8", "Campeões"),
-                                        CheckBox("i9", "Oráculo"),
-                                        CheckBox("i10", "Ascensão")};
-    MenuItem LerItem{"LerItem", "&Ler item"};
-    MenuItem ApagarItem{"ApagarItem", "&Apagar item selecionado", "Del"};
-    MenuItem Limpar{"Limpar", "L&impar"};
+    BorderPieces borders{*this};
+    ListControl lista{*this, "lista"};
+    Edit Edit1{*this, "Edit1"};
+    Button Button1{*this, "Button1", "Adicionar"};
+    CheckBox datar{*this, "datar", "Datar Item"};
+    Button Button2{*this, "Button2", "Avançado..."};
+    Panel Panel1{*this, "Panel1"};
+    std::array<CheckBox, 10> categories{CheckBox(*this, "i1", "Nascimentos"),
+                                        CheckBox(*this, "i2", "Mortes"),
+                                        CheckBox(*this, "i3", "Criação de Feitiços"),
+                                        CheckBox(*this, "i4", "Criação de Ataques"),
+                                        CheckBox(*this, "i5", "Amizade de Raças"),
+                                        CheckBox(*this, "i6", "Liderança de Raças"),
+                                        CheckBox(*this, "i7", "Reinado"),
+                                        CheckBox(*this, "i8", "Campeões"),
+                                        CheckBox(*this, "i9", "Oráculo"),
+                                        CheckBox(*this, "i10", "Ascensão")};
+    MenuItem LerItem{*this, "LerItem", "&Ler item"};
+    MenuItem ApagarItem{*this, "ApagarItem", "&Apagar item selecionado", "Del"};
+    MenuItem Limpar{*this, "Limpar", "L&impar"};
 
   private:
     KeptFile chronicle;

@@ -24,29 +24,29 @@ constexpr int kCdAudio = 0;
 
 MusicWindow::MusicWindow(Game& game)
     : GameWindow(game, kId, "Música"),
-      noneButtons{Button("temaNenhum", "nenhum"), Button("circuloNenhum", "nenhum"),
-                  Button("encNenhum", "nenhum"),  Button("escolaNenhum", "nenhum"),
-                  Button("labNenhum", "nenhum"),  Button("combateNenhum", "nenhum"),
-                  Button("magiaNenhum", "nenhum")},
-      raca{Label("racacaption"),
-           Edit("raca", kNone),
-           Button("racaAbrir", "Abrir"),
-           Button("racaNenhum", "nenhum"),
-           Button("definirRaca", "Definir Tema da Raça"),
+      noneButtons{Button(*this, "temaNenhum", "nenhum"), Button(*this, "circuloNenhum", "nenhum"),
+                  Button(*this, "encNenhum", "nenhum"),  Button(*this, "escolaNenhum", "nenhum"),
+                  Button(*this, "labNenhum", "nenhum"),  Button(*this, "combateNenhum", "nenhum"),
+                  Button(*this, "magiaNenhum", "nenhum")},
+      raca{Label(*this, "racacaption"),
+           Edit(*this, "raca", kNone),
+           Button(*this, "racaAbrir", "Abrir"),
+           Button(*this, "racaNenhum", "nenhum"),
+           Button(*this, "definirRaca", "Definir Tema da Raça"),
            "Escolha uma Raça",
            race::kFileFilter,
            race::kName,
            "Tema da raça definido!"},
-      domo{Label("domocaption"),
-           Edit("domo", kNone),
-           Button("domoAbrir", "Abrir"),
-           Button("domoNenhum", "nenhum"),
-           Button("definirDomo", "Definir Tema do Domínio"),
+      domo{Label(*this, "domocaption"),
+           Edit(*this, "domo", kNone),
+           Button(*this, "domoAbrir", "Abrir"),
+           Button(*this, "domoNenhum", "nenhum"),
+           Button(*this, "definirDomo", "Definir Tema do Domínio"),
            "Escolha um Domínio",
            domain::kFileFilter,
            domain::kName,
            "Tema do domínio definido!"},
-      tipo("tipo", "Selecione o tipo de Música", {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"},
+      tipo(*this, "tipo", "Selecione o tipo de Música", {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"},
            3),
       settings(dataPath(game.programFolder(), kFile)) {
     declareTheme({.panels = {&area, &tipo, &recentes},
@@ -61,25 +61,12 @@ std::array<Edit*, 7> MusicWindow::placeThemes() {
 }
 
 void MusicWindow::wireControls() {
-    for (Control* control : std::initializer_list<Control*>{
-             &atual, &onoff, &restaurar, &area, &media, &mediaPlay, &mediaPause, &mediaStop, &mediaPrevious,
-             &mediaNext, &mediaEject, &tipo, &ativar, &desativar, &arquivo, &recentes, &lista, &AbrirLista,
-             &SalvarLista}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
     const std::array<Edit*, 7> places = placeThemes();
     for (std::size_t i = 0; i < places.size(); ++i) {
         Edit& field = *places[i];
-        adopt(field);
-        adopt(noneButtons[i]);
         noneButtons[i].onClick = [&field] { field.store(kNone); };
     }
     for (KeyedTheme* theme : {&raca, &domo}) {
-        for (Control* control : std::initializer_list<Control*>{&theme->caption, &theme->field, &theme->open,
-                                                                &theme->none, &theme->define}) {
-            adopt(*control);
-        }
         theme->caption.setCaption(theme->prompt);
         theme->open.onClick = [this, theme] { openKeyClick(*theme); };
         theme->none.onClick = [theme] { theme->field.store(kNone); };

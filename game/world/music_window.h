@@ -76,40 +76,40 @@ class MusicWindow : public GameWindow {
     LineRecord musimemo;
 
     // The seven place themes, in the order of their lines in the settings file.
-    Edit tema{"tema", kNone};
-    Edit circulo{"circulo", kNone};
-    Edit enc{"enc", kNone};
-    Edit escola{"escola", kNone};
-    Edit lab{"lab", kNone};
-    Edit combate{"combate", kNone};
-    Edit magia{"magia", kNone};
+    Edit tema{*this, "tema", kNone};
+    Edit circulo{*this, "circulo", kNone};
+    Edit enc{*this, "enc", kNone};
+    Edit escola{*this, "escola", kNone};
+    Edit lab{*this, "lab", kNone};
+    Edit combate{*this, "combate", kNone};
+    Edit magia{*this, "magia", kNone};
     std::array<Button, 7> noneButtons;
-    Edit atual{"atual", kNone};
-    CheckBox onoff{"onoff", "Ativar trilha sonora"};
-    Button restaurar{"restaurar", "Restaurar Trilha Sonora"};
-    Panel area{"area"};
+    Edit atual{*this, "atual", kNone};
+    CheckBox onoff{*this, "onoff", "Ativar trilha sonora"};
+    Button restaurar{*this, "restaurar", "Restaurar Trilha Sonora"};
+    Panel area{*this, "area"};
 
     KeyedTheme raca;
     KeyedTheme domo;
 
     // The player: the file it holds, its buttons, the kind of music and the recent files.
-    Label media{"media"};
-    Button mediaPlay{"mediaPlay", "Tocar"};
-    Button mediaPause{"mediaPause", "Pausa"};
-    Button mediaStop{"mediaStop", "Parar"};
-    Button mediaPrevious{"mediaPrevious", "Início"};
-    Button mediaNext{"mediaNext", "Fim"};
-    Button mediaEject{"mediaEject", "Ejetar"};
+    Label media{*this, "media"};
+    Button mediaPlay{*this, "mediaPlay", "Tocar"};
+    Button mediaPause{*this, "mediaPause", "Pausa"};
+    Button mediaStop{*this, "mediaStop", "Parar"};
+    Button mediaPrevious{*this, "mediaPrevious", "Início"};
+    Button mediaNext{*this, "mediaNext", "Fim"};
+    Button mediaEject{*this, "mediaEject", "Ejetar"};
     RadioGroup tipo;
-    Button ativar{"ativar", "Ativar"};
-    Button desativar{"desativar", "Desativar"};
-    Button arquivo{"arquivo", "Arquivo"};
-    Panel recentes{"recentes"};
-    ListControl lista{"lista"};
-    MenuItem AbrirLista{"AbrirLista", "&Abrir lista de músicas"};
-    MenuItem SalvarLista{"SalvarLista", "&Salvar lista de músicas"};
+    Button ativar{*this, "ativar", "Ativar"};
+    Button desativar{*this, "desativar", "Desativar"};
+    Button arquivo{*this, "arquivo", "Arquivo"};
+    Panel recentes{*this, "recentes"};
+    ListControl lista{*this, "lista"};
+    MenuItem AbrirLista{*this, "AbrirLista", "&Abrir lista de músicas"};
+    MenuItem SalvarLista{*this, "SalvarLista", "&Salvar lista de músicas"};
 
-    BorderPieces borders;
+    BorderPieces borders{*this};
 
   private:
     std::array<Edit*, 7> placeThemes();

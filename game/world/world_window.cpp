@@ -36,13 +36,6 @@ WorldWindow::WorldWindow(Game& game) : GameWindow(game, kId, "Mundo") {
     declareTheme({.panels = {&mainpanel, &infopanel},
                   .textFields = {&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor},
                   .borders = &borders});
-    for (Control* control : std::initializer_list<Control*>{
-             &mapa,  &mainpanel, &nomecap,   &Deuscap,   &Deusacap, &Rei,     &data,   &ele,
-             &raca,  &repre,     &tabchange, &infopanel, &nome,     &code,    &deusa,  &deus,
-             &elsel, &dint,      &dpod,      &dfor,      &okbut,    &Button1, &Button2}) {
-        adopt(*control);
-    }
-    for (PictureBox& border : borders) adopt(border);
 
     mapa.setStretch(true);
     nomecap.setCaption("Mundo");

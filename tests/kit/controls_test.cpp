@@ -151,11 +151,8 @@ TEST(Controls, MemoTextSplitsIntoLines) {
 class SampleWindow : public Window {
   public:
     explicit SampleWindow(WindowHost& host) : Window("sample", "Amostra", host) {}
-    Button& ok = adopt(okButton);
+    Button ok{*this, "ok", "OK"};
     int closings = 0;
-
-  private:
-    Button okButton{"ok", "OK"};
 };
 
 TEST(Windows, ShowAndCloseGoThroughTheHostAndCloseRunsItsHandlerOnce) {

@@ -326,10 +326,9 @@ namespace {
 class FolderChoice : public mrv::Window {
   public:
     explicit FolderChoice(mrv::WindowHost& host) : Window("pastas", "Pastas", host) {
-        adopt(pasta);
         pasta.onClick = [this] { ++clicks; };
     }
-    mrv::RadioGroup pasta{"pasta", "Pasta destino", {"img1", "img2", "texto"}, 0};
+    mrv::RadioGroup pasta{*this, "pasta", "Pasta destino", {"img1", "img2", "texto"}, 0};
     int clicks = 0;
 };
 

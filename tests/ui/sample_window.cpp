@@ -5,11 +5,6 @@
 #include <QMenuBar>
 
 SampleWindow::SampleWindow(mrv::WindowHost& host) : Window("Amostra", "Amostra", host) {
-    for (mrv::Control* control : std::initializer_list<mrv::Control*>{
-             &aviso, &nome, &diario, &falar, &foto, &som, &dia, &noite, &sozinho, &racas, &nomes, &semana,
-             &fundo, &elemento, &sair, &paginas}) {
-        adopt(*control);
-    }
     aviso.setCaption("Olá");
     racas.setItems({"Dragão", "Fada", "Gnomo"});
     nomes.setItems({"Ana", "Bia", "Caio"});

@@ -24,24 +24,24 @@ class SampleWindow : public mrv::Window {
   public:
     explicit SampleWindow(mrv::WindowHost& host);
 
-    mrv::Label aviso{"aviso"};
-    mrv::Edit nome{"nome", "Ana"};
-    mrv::Memo diario{"diario"};
-    mrv::Button falar{"falar", "&Falar"};
-    mrv::PictureBox foto{"foto"};
-    mrv::CheckBox som{"som", "Som"};
+    mrv::Label aviso{*this, "aviso"};
+    mrv::Edit nome{*this, "nome", "Ana"};
+    mrv::Memo diario{*this, "diario"};
+    mrv::Button falar{*this, "falar", "&Falar"};
+    mrv::PictureBox foto{*this, "foto"};
+    mrv::CheckBox som{*this, "som", "Som"};
     std::vector<mrv::RadioButton*> turno;
-    mrv::RadioButton dia{"dia", "Dia", &turno};
-    mrv::RadioButton noite{"noite", "Noite", &turno};
+    mrv::RadioButton dia{*this, "dia", "Dia", &turno};
+    mrv::RadioButton noite{*this, "noite", "Noite", &turno};
     // Beside the others in the view, but in no group of the rules.
-    mrv::RadioButton sozinho{"sozinho", "Sozinho"};
-    mrv::ListControl racas{"racas"};
-    mrv::ListControl nomes{"nomes"};
-    mrv::ScrollBar semana{"semana", 1, 52, 1};
-    mrv::Panel fundo{"fundo"};
-    mrv::Shape elemento{"elemento", mrv::Shape::Kind::Circle};
-    mrv::MenuItem sair{"sair", "Sai&r", "Esc"};
-    mrv::PageControl paginas{"paginas", {"Vida", "Mundo"}};
+    mrv::RadioButton sozinho{*this, "sozinho", "Sozinho"};
+    mrv::ListControl racas{*this, "racas"};
+    mrv::ListControl nomes{*this, "nomes"};
+    mrv::ScrollBar semana{*this, "semana", 1, 52, 1};
+    mrv::Panel fundo{*this, "fundo"};
+    mrv::Shape elemento{*this, "elemento", mrv::Shape::Kind::Circle};
+    mrv::MenuItem sair{*this, "sair", "Sai&r", "Esc"};
+    mrv::PageControl paginas{*this, "paginas", {"Vida", "Mundo"}};
 
     // FalarClick fails after changing the notice when this is set.
     bool falarFails = false;
