@@ -102,7 +102,7 @@ class Game {
     const std::vector<GameWindow*>& windows() const { return inOrder; }
     // The windows already created that follow the ruling element, in the order they take its theme.
     std::vector<GameWindow*> themedWindows();
-    // The windows a death closes, in the order it closes them.
+    // The windows a death closes, in the order it closes them; each one's close handler runs, shown or not.
     std::vector<GameWindow*> windowsClosedByDeath();
 
   private:

@@ -52,7 +52,11 @@ void Window::centre() {
 }
 
 void Window::close() {
-    if (!isShowing || closing) return;
+    if (isShowing) closeEvenIfHidden();
+}
+
+void Window::closeEvenIfHidden() {
+    if (closing) return;
     // The close handler runs while the window still shows: when it fails, the window stays open.
     closing = true;
     try {

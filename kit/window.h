@@ -36,6 +36,10 @@ class Window {
     // Runs the close handler, then hides the window, as when the player closes it. A close handler
     // that fails leaves the window open.
     void close();
+    // Runs the close handler and hides the window whether it shows or not, as the desktop the game was
+    // made for closes a hidden window: what the handler guards (timers, a game under way) is then
+    // stopped in a window the player left earlier too.
+    void closeEvenIfHidden();
 
     // The view tells the rules that the player closed the window.
     void closedByPlayer() { close(); }

@@ -110,7 +110,7 @@ void MainWindow::CreatureDies() {
     showCreature(kDeathPicture);
     Eitimer.stop();
     Falacaption.setCaption("");
-    for (GameWindow* window : game.windowsClosedByDeath()) window->close();
+    for (GameWindow* window : game.windowsClosedByDeath()) window->closeEvenIfHidden();
     creature.setLine(c::kCounterMagic, "0");
     world::keepSoul(info, creature);
 }

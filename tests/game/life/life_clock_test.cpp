@@ -1,4 +1,5 @@
 #include "game/activities/circle_window.h"
+#include "game/activities/school_window.h"
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
@@ -131,6 +132,21 @@ TEST_F(LifeClockTest, ConfidenceBelowZeroKillsOnce) {
     EXPECT_EQ(shown(), picture("morte.bmp"));
     creation().conf.store("-1");
     EXPECT_EQ(deathsLogged(), 1);
+}
+
+// A window the player left earlier may still hold what its close handler stops, so every one runs.
+TEST_F(LifeClockTest, ADeathRunsTheCloseHandlerOfEachWindowItClosesShownOrNot) {
+    openCreature();
+    std::vector<std::string> closed;
+    for (GameWindow* window : game->windows()) {
+        window->onClose = [&closed, window] { closed.push_back(window->name()); };
+    }
+    game->esc().show();
+    main().CreatureDies();
+    EXPECT_EQ(closed, (std::vector<std::string>{"AscForm", "circform", "DomoForm", "ElemForm", "Encform",
+                                                "EscForm", "GlifoForm", "LutaForm", "MagiForm", "MundoForm",
+                                                "ReproForm", "TaroForm"}));
+    EXPECT_FALSE(game->esc().showing());
 }
 
 TEST_F(LifeClockTest, AWholeLifeOnTheClockEndsWithTheDeadCreatureSaved) {
