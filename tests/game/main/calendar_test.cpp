@@ -47,8 +47,9 @@ TEST_F(CalendarTest, SabbatsAndSeasonsComeInTheirWeeks) {
         {"24", "Beltane", "Outono", nullptr},
         {"31", "Litha", "Verão", "img2/verao.bmp"},
         {"36", "Lammas", "Outono", nullptr},
-        {"43", "Mabon", "Outono",
-         nullptr},  // already autumn: the season does not change  {"10", "", "Outono", nullptr},
+        // Already autumn: the season does not change.
+        {"43", "Mabon", "Outono", nullptr},
+        {"10", "", "Outono", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weekBefore);
