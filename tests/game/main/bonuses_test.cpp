@@ -180,6 +180,76 @@ TEST_F(BonusesTest, TheTemporaryBonusesFadeTenSecondsAfterTheBlessing) {
     EXPECT_EQ(novo().bf.number(), 0);
 }
 
+// Each calendar change that may offer a blessing: the creature's line of birth, the calendar cell, the
+// value that matches the birth of the sample creature, and the button.
+struct Offer {
+    const char* name;
+    int birthLine;
+    const char* birth;
+    ValueCell& cell;
+    const char* matching;
+    Button& button;
+};
+
+TEST_F(BonusesTest, NothingIsOfferedBeforeBirth) {
+    const Offer offers[] = {
+        {"moon", c::kBirthMoon, "Cheia", main().lua, "1", main().bonlua},
+        {"season", c::kBirthSeason, "Outono", main().sazon, "Outono", main().bonsazon},
+        {"element", c::kBirthElement, "Aura", main().ano, "13", main().bonel},
+    };
+    // The sample is born at age 30.
+    const std::pair<const char*, bool> ages[] = {{"29", false}, {"30", true}};
+    for (const Offer& offer : offers) {
+        for (const auto& [age, offered] : ages) {
+            SCOPED_TRACE(std::string(offer.name) + " at age " + age);
+            novo().idade.store(age);
+            bornAt(offer.birthLine, offer.birth, offer.cell, offer.matching);
+            EXPECT_EQ(offer.button.enabled(), offered);
+        }
+    }
+}
+
+TEST_F(BonusesTest, ABirthUnderAnotherMoonSeasonOrElementIsOfferedNothing) {
+    const Offer offers[] = {
+        {"moon", c::kBirthMoon, "Nova", main().lua, "1", main().bonlua},
+        {"season", c::kBirthSeason, "Verão", main().sazon, "Outono", main().bonsazon},
+        {"element", c::kBirthElement, "Fogo", main().ano, "13", main().bonel},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        bornAt(offer.birthLine, offer.birth, offer.cell, offer.matching);
+        EXPECT_FALSE(offer.button.enabled());
+    }
+}
+
+TEST_F(BonusesTest, AnUnusedOfferIsLostAtTheNextMoonOrSeason) {
+    struct Case {
+        Offer offer;
+        const char* next;
+    };
+    const Case cases[] = {
+        {{"moon", c::kBirthMoon, "Cheia", main().lua, "1", main().bonlua}, "2"},
+        {{"season", c::kBirthSeason, "Outono", main().sazon, "Outono", main().bonsazon}, "Inverno"},
+    };
+    for (const auto& [offer, next] : cases) {
+        SCOPED_TRACE(offer.name);
+        bornAt(offer.birthLine, offer.birth, offer.cell, offer.matching);
+        ASSERT_TRUE(offer.button.enabled());
+        offer.cell.store(next);
+        EXPECT_FALSE(offer.button.enabled());
+    }
+}
+
+// The element's offer belongs to the year: a new ruling element leaves it, the next year takes it away.
+TEST_F(BonusesTest, AnUnusedElementOfferLastsUntilTheNextYear) {
+    bornAt(c::kBirthElement, "Aura", main().ano, "13");
+    ASSERT_TRUE(main().bonel.enabled());
+    main().elem.store("Fogo");
+    EXPECT_TRUE(main().bonel.enabled());
+    main().ano.store("14");
+    EXPECT_FALSE(main().bonel.enabled());
+}
+
 TEST_F(BonusesTest, ABrokenLineStopsTheMoonBlessingWithTheButtonStillOffered) {
     bornAt(c::kBirthMoon, "Cheia", main().lua, "1");
     novo().CharMemo.setLine(c::kStrength, "forte");

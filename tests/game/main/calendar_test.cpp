@@ -4,6 +4,7 @@
 #include "game/main/main_window.h"
 #include "game/world/music_window.h"
 #include "game/world/world_window.h"
+#include "records/creature_record.h"
 #include "tests/game/game_test.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,50 @@
 namespace mrv {
 namespace {
 
+namespace c = creature;
+
 // At normal speed (500 ms) a week lasts 3.5 s and the moon moves one step every 0.5 s.
 constexpr Millis kWeek = 3500;
 constexpr Millis kStep = 500;
+
+// What the turn of the year leaves of an open creature.
+struct Yearly {
+    std::int32_t ownerConfidence;
+    std::int32_t humour;
+    std::int32_t power;
+    std::int32_t counterMagic;
+    bool elementOffered;
+
+    bool operator==(const Yearly&) const = default;
+};
+
+void PrintTo(const Yearly& yearly, std::ostream* out) {
+    *out << "owner confidence " << yearly.ownerConfidence << ", humour " << yearly.humour << ", power "
+         << yearly.power << ", counter-magic " << yearly.counterMagic << ", element blessing "
+         << (yearly.elementOffered ? "offered" : "not offered");
+}
+
+Yearly yearlyOf(Game& game) {
+    CreationWindow& creation = game.novo();
+    return {creation.donoconf.number(), creation.humor.number(), creation.poder.number(),
+            creation.CharMemo.number(c::kCounterMagic), game.main().bonel.enabled()};
+}
+
+// A game in the last week of a year ruled by Aura, with "Gato" for the Yule familiar, and an open
+// creature born under Aura (at age 30, now 500): owner confidence 20, humour 25, power 20 of at most 38,
+// no familiar, no counter-magic. `changes` go over those lines.
+void openAtTheEndOfTheYear(testing::GameFixture& fixture,
+                           const std::vector<std::pair<int, std::string>>& changes) {
+    fixture.setWorldLine(world::kWeek, "48");
+    fixture.start();
+    std::vector<std::pair<int, std::string>> lines = {
+        {c::kBirthElement, "Aura"}, {c::kAge, "500"},          {c::kLifeSpan, "90000"},
+        {c::kMaxPower, "38"},       {c::kPower, "20"},         {c::kOwnerConfidence, "20"},
+        {c::kHumour, "25"},         {c::kFamiliarName, "Nil"}, {c::kCounterMagic, "0"},
+    };
+    lines.insert(lines.end(), changes.begin(), changes.end());
+    fixture.openCreature(lines);
+}
 
 class CalendarTest : public testing::GameTest {
   protected:
@@ -47,8 +89,9 @@ TEST_F(CalendarTest, SabbatsAndSeasonsComeInTheirWeeks) {
         {"24", "Beltane", "Outono", nullptr},
         {"31", "Litha", "Verão", "img2/verao.bmp"},
         {"36", "Lammas", "Outono", nullptr},
-        {"43", "Mabon", "Outono",
-         nullptr},  // already autumn: the season does not change  {"10", "", "Outono", nullptr},
+        // Already autumn: the season does not change.
+        {"43", "Mabon", "Outono", nullptr},
+        {"10", "", "Outono", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weekBefore);
@@ -168,6 +211,81 @@ TEST_F(CalendarTest, TheAgeTickRunsOnlyWhileACreatureIsOpen) {
     scheduler.advance(10 * kStep);
     EXPECT_EQ(game->novo().idade.text(), "10");
     EXPECT_FALSE(main().but(4).enabled());
+}
+
+// Every year costs 1 of owner confidence and 1 of humour and gives (maximum power div 10) + 1 of power:
+// from 20, 25 and 20 of at most 38 that is 19, 24 and 20 + 3 + 1 = 24, unless a familiar says otherwise.
+TEST_F(CalendarTest, TheTurnOfTheYearChangesTheOpenCreature) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> changes;
+        Yearly after;
+    };
+    const Case cases[] = {
+        {"born under the ruling element", {}, {19, 24, 24, 0, true}},
+        {"born under another element", {{c::kBirthElement, "Fogo"}}, {19, 24, 24, 0, false}},
+        // 24 * 75 / 100 = 18.
+        {"a familiar of another element",
+         {{c::kFamiliarName, "Corvo"}, {c::kFamiliarElement, "Fogo"}},
+         {19, 24, 18, 0, true}},
+        {"a familiar of the ruling element",
+         {{c::kFamiliarName, "Corvo"}, {c::kFamiliarElement, "Aura"}},
+         {19, 24, 24, 1, true}},
+        // 35 + 4 is held at 38 before the familiar's share: 38 * 75 / 100 = 28.
+        {"a familiar of another element near full power",
+         {{c::kPower, "35"}, {c::kFamiliarName, "Corvo"}, {c::kFamiliarElement, "Fogo"}},
+         {19, 24, 28, 0, true}},
+        // Samhain comes before the new year: the Yule familiar is gone when the year would weaken it.
+        {"the Yule familiar",
+         {{c::kFamiliarName, "Gato"}, {c::kFamiliarElement, "Fogo"}},
+         {19, 24, 24, 0, true}},
+        {"not yet born", {{c::kAge, "5"}}, {19, 24, 24, 0, false}},
+        {"dead", {{c::kLifeState, "Morto"}}, {19, 24, 24, 0, true}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        testing::GameFixture fixture;
+        openAtTheEndOfTheYear(fixture, test.changes);
+        fixture.game->main().bonel.setEnabled(true);
+        fixture.scheduler.advance(kWeek);
+        ASSERT_EQ(fixture.game->main().ano.text(), "13");
+        EXPECT_EQ(yearlyOf(*fixture.game), test.after);
+        EXPECT_EQ(fixture.fakes.dialogs.errorsNotRead(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(CalendarTest, TheTurnOfTheYearLeavesAClosedCreatureAlone) {
+    openAtTheEndOfTheYear(*this, {{c::kFamiliarName, "Corvo"}, {c::kFamiliarElement, "Aura"}});
+    main().CloseCreature();
+    const Yearly closed = yearlyOf(*game);
+    main().bonel.setEnabled(true);
+    scheduler.advance(kWeek);
+    ASSERT_EQ(main().ano.text(), "13");
+    EXPECT_EQ(yearlyOf(*game),
+              (Yearly{closed.ownerConfidence, closed.humour, closed.power, closed.counterMagic, false}));
+}
+
+// The familiar granted at Yule stays through winter and leaves when the next year begins.
+TEST_F(CalendarTest, TheYuleFamiliarLeavesAtSamhain) {
+    struct Case {
+        const char* weekBefore;
+        const char* familiar;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"48", "Gato", "Nil"},
+        {"48", "Corvo", "Corvo"},
+        {"7", "Gato", "Gato"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.weekBefore) + " " + test.familiar);
+        testing::GameFixture fixture;
+        openAtTheEndOfTheYear(fixture, {{c::kFamiliarName, test.familiar}, {c::kFamiliarElement, "Aura"}});
+        fixture.game->main().semana.store(test.weekBefore);
+        fixture.scheduler.advance(kWeek);
+        EXPECT_EQ(fixture.game->novo().CharMemo.line(c::kFamiliarName), test.after);
+        EXPECT_EQ(fixture.fakes.dialogs.errorsNotRead(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CalendarTest, ABadWeekFailsEachTickAndTheClockGoesOn) {
