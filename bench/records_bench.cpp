@@ -1,12 +1,12 @@
 // What the file layer costs: a password digest (meant to be about a sixth of a second), and loading
 // and saving a creature file.
+#include "records/creature_record.h"
+#include "records/password.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-
-#include "records/creature_record.h"
-#include "records/password.h"
 
 namespace {
 

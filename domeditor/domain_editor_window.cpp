@@ -34,7 +34,6 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
       ports(ports),
       programFolder(std::move(programFolder)),
       pick(std::move(pick)) {
-
     tipo.setEditable(true);
     tipo.setItems(kStepTypes);
     tipo.text().store(domain::kFreeStep);

@@ -65,11 +65,13 @@ class DomainEditorWindow : public Window {
     Button Button5{*this, "Button5", "Atualizar Informações Básicas"};
     PictureBox Panda{*this, "Panda"};
     Label aju{*this, "aju"};
-    std::array<Label, 10> labels{Label(*this, "Label1"), Label(*this, "Label2"), Label(*this, "Label3"), Label(*this, "Label4"),
-                                 Label(*this, "Label5"), Label(*this, "Label6"), Label(*this, "Label7"), Label(*this, "Label8"),
-                                 Label(*this, "Label9"), Label(*this, "Label10")};
-    std::array<PictureBox, 5> decorations{PictureBox(*this, "deco1"), PictureBox(*this, "deco2"), PictureBox(*this, "deco3"),
-                                          PictureBox(*this, "deco4"), PictureBox(*this, "deco5")};
+    std::array<Label, 10> labels{Label(*this, "Label1"), Label(*this, "Label2"), Label(*this, "Label3"),
+                                 Label(*this, "Label4"), Label(*this, "Label5"), Label(*this, "Label6"),
+                                 Label(*this, "Label7"), Label(*this, "Label8"), Label(*this, "Label9"),
+                                 Label(*this, "Label10")};
+    std::array<PictureBox, 5> decorations{PictureBox(*this, "deco1"), PictureBox(*this, "deco2"),
+                                          PictureBox(*this, "deco3"), PictureBox(*this, "deco4"),
+                                          PictureBox(*this, "deco5")};
     MenuItem Novo1{*this, "Novo1", "&Novo"};
     MenuItem Abrir1{*this, "Abrir1", "&Abrir..."};
     MenuItem Salvar1{*this, "Salvar1", "&Salvar"};

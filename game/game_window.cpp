@@ -16,9 +16,10 @@ void GameWindow::saveKept(KeptFile& file, const LineRecord& record) {
     if (file.save(record)) return;
     std::string name = file.path();
     if (name.starts_with(game.programFolder())) name.erase(0, game.programFolder().size());
-    game.ports().dialogs.warning("O arquivo " + name +
-                                 " não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que mudou "
-                                 "nele desde então não foi salvo.");
+    game.ports().dialogs.warning(
+        "O arquivo " + name +
+        " não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que mudou "
+        "nele desde então não foi salvo.");
 }
 
 void GameWindow::markCreated() {
@@ -41,7 +42,8 @@ void GameWindow::ApplyTheme() {
         }
         for (const auto& [control, own] : themed.ownText) {
             control->setColor(*field);
-            control->setFontColor(contrastRatio(own, *field) >= kReadableContrast ? own : readableTextOn(*field));
+            control->setFontColor(contrastRatio(own, *field) >= kReadableContrast ? own
+                                                                                  : readableTextOn(*field));
         }
     }
     if (themed.borders) {

@@ -6,7 +6,6 @@
 #include "records/kept_file.h"
 
 #include <array>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +18,8 @@ class Game;
 // corner, bottom, left; each window names them b1 to b5 as the main window does.
 struct BorderPieces {
     explicit BorderPieces(Window& owner)
-        : pieces{PictureBox(owner, "b1"), PictureBox(owner, "b2"), PictureBox(owner, "b3"), PictureBox(owner, "b4"),
-                 PictureBox(owner, "b5")} {}
+        : pieces{PictureBox(owner, "b1"), PictureBox(owner, "b2"), PictureBox(owner, "b3"),
+                 PictureBox(owner, "b4"), PictureBox(owner, "b5")} {}
 
     std::array<PictureBox, 5> pieces;
 

@@ -43,7 +43,27 @@ constexpr std::size_t indexOf(WindowId id) {
 
 // The main window's window flags, named as the game names them: "n" until their window has been
 // created, then "s".
-enum class WindowFlag { mundo, novo, open, ficha, esc, glifo, lds, fam, taro, circ, enc, repro, luta, domo, asc, musi, magi, reg, sobre };
+enum class WindowFlag {
+    mundo,
+    novo,
+    open,
+    ficha,
+    esc,
+    glifo,
+    lds,
+    fam,
+    taro,
+    circ,
+    enc,
+    repro,
+    luta,
+    domo,
+    asc,
+    musi,
+    magi,
+    reg,
+    sobre
+};
 inline constexpr std::size_t kWindowFlagCount = 19;
 
 constexpr std::size_t indexOf(WindowFlag flag) {

@@ -1,9 +1,9 @@
 #include "kit/controls.h"
 
-#include <algorithm>
-
 #include "kit/window.h"
 #include "records/codec.h"
+
+#include <algorithm>
 
 namespace mrv {
 namespace {

@@ -116,7 +116,8 @@ class Edit : public Control {
   public:
     explicit Edit(std::string name, std::string initial = {})
         : Control(std::move(name)), cell(std::move(initial)) {}
-    Edit(Window& owner, std::string name, std::string initial = {}) : Edit(std::move(name), std::move(initial)) {
+    Edit(Window& owner, std::string name, std::string initial = {})
+        : Edit(std::move(name), std::move(initial)) {
         join(owner);
     }
 
@@ -246,7 +247,8 @@ class CheckBox : public Control {
 class RadioButton : public CheckBox {
   public:
     RadioButton(std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr);
-    RadioButton(Window& owner, std::string name, std::string caption, std::vector<RadioButton*>* group = nullptr)
+    RadioButton(Window& owner, std::string name, std::string caption,
+                std::vector<RadioButton*>* group = nullptr)
         : RadioButton(std::move(name), std::move(caption), group) {
         join(owner);
     }

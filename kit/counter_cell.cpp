@@ -1,8 +1,8 @@
 #include "kit/counter_cell.h"
 
-#include <optional>
-
 #include "records/numbers.h"
+
+#include <optional>
 
 namespace mrv {
 namespace {

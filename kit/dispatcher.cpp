@@ -1,9 +1,9 @@
 #include "kit/dispatcher.h"
 
-#include <exception>
-
 #include "kit/log.h"
 #include "records/failure.h"
+
+#include <exception>
 
 namespace mrv {
 

@@ -1,10 +1,10 @@
 #include "kit/picture_names.h"
 
+#include "records/failure.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-
-#include "records/failure.h"
 
 namespace mrv {
 

@@ -1,11 +1,11 @@
 #include "records/creature_record.h"
 
-#include <utility>
-#include <vector>
-
 #include "records/codec.h"
 #include "records/markers.h"
 #include "records/numbers.h"
+
+#include <utility>
+#include <vector>
 
 namespace mrv::creature {
 

@@ -1,8 +1,8 @@
 #include "records/data_path.h"
 
-#include <algorithm>
-
 #include "records/failure.h"
+
+#include <algorithm>
 
 namespace mrv {
 namespace {

@@ -1,5 +1,7 @@
 #include "records/file_io.h"
 
+#include "records/failure.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,8 +14,6 @@
 #include <mutex>
 #include <set>
 #include <vector>
-
-#include "records/failure.h"
 
 namespace mrv {
 namespace {

@@ -1,9 +1,9 @@
 #include "records/numbers.h"
 
+#include "records/failure.h"
+
 #include <charconv>
 #include <limits>
-
-#include "records/failure.h"
 
 namespace mrv {
 

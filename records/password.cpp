@@ -1,14 +1,14 @@
 #include "records/password.h"
 
+#include "records/codec.h"
+#include "records/creature_record.h"
+
 #include <sodium.h>
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "records/codec.h"
-#include "records/creature_record.h"
 
 namespace mrv {
 namespace {

@@ -1,5 +1,4 @@
 #include "ui/binder.h"
-
 #include "ui/binding.h"
 #include "ui/qt_pictures.h"
 #include "ui/shape_widget.h"

@@ -1,5 +1,4 @@
 #include "ui/binder.h"
-
 #include "ui/binding.h"
 
 #include <QAbstractSlider>

@@ -1,5 +1,4 @@
 #include "ui/binder.h"
-
 #include "ui/binding.h"
 
 #include <QGroupBox>
@@ -102,7 +101,8 @@ void bindWindow(QWidget* view, Window& window) {
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }
-        if (const auto& width = window.width(); width && view->width() != *width) view->resize(*width, view->height());
+        if (const auto& width = window.width(); width && view->width() != *width)
+            view->resize(*width, view->height());
     });
     binding->setObjectName(kWindowBinding);
     binding->follow(window.changed());

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QWidget>
 
 namespace mrv::ui {

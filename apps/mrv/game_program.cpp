@@ -11,8 +11,8 @@ namespace mrv::app {
 
 GameProgram::GameProgram(std::string programFolder, std::string workingFolder)
     : shell(QApplication::applicationName()),
-      rules(shell.ports(), shell.scheduler, shell.dispatcher, std::move(programFolder), std::move(workingFolder),
-            {settings::kHomePage, settings::kRealityTune}) {
+      rules(shell.ports(), shell.scheduler, shell.dispatcher, std::move(programFolder),
+            std::move(workingFolder), {settings::kHomePage, settings::kRealityTune}) {
     for (const WindowEntry& entry : windowRegistry()) {
         if (const auto make = ui::viewMaker(entry.id)) shell.registerView(std::string(entry.form), make);
     }

@@ -1,12 +1,12 @@
 #include "data/convert/convert.h"
 
+#include "records/codec.h"
+#include "records/file_io.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <utility>
-
-#include "records/codec.h"
-#include "records/file_io.h"
 
 namespace mrv::text {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "records/line_record.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "records/line_record.h"
 
 // The game's texts are kept as UTF-8 sources and shipped in Windows-1252 with CR LF line ends.
 namespace mrv::text {

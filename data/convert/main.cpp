@@ -1,7 +1,7 @@
+#include "data/convert/convert.h"
+
 #include <cstdio>
 #include <exception>
-
-#include "data/convert/convert.h"
 
 // mrvtext SOURCE_FOLDER PROGRAM_FOLDER: writes the game's UTF-8 text sources beside the program.
 int main(int argc, char** argv) {

@@ -1,5 +1,4 @@
 #include "data/generator/cards.h"
-
 #include "data/generator/drawing.h"
 #include "data/generator/icons.h"
 

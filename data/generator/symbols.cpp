@@ -1,6 +1,5 @@
-#include "data/generator/icons.h"
-
 #include "data/generator/drawing.h"
+#include "data/generator/icons.h"
 
 namespace mrv::data {
 namespace {

@@ -5,8 +5,7 @@
 
 namespace mrv {
 
-CircleWindow::CircleWindow(Game& game) : GameWindow(game, kId, "Círculo") {
-}
+CircleWindow::CircleWindow(Game& game) : GameWindow(game, kId, "Círculo") {}
 
 void CircleWindow::FormCreate() {
     markCreated();

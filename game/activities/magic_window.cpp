@@ -16,8 +16,7 @@ constexpr const char* kBackground = "img2\\magfundo.bmp";
 }  // namespace
 
 MagicWindow::MagicWindow(Game& game)
-    : GameWindow(game, kId, "Magia"), book(dataPath(game.programFolder(), kBookFile)) {
-}
+    : GameWindow(game, kId, "Magia"), book(dataPath(game.programFolder(), kBookFile)) {}
 
 void MagicWindow::FormCreate() {
     markCreated();

@@ -31,8 +31,9 @@ std::array<Button, sizeof...(Index)> makeLetterButtons(Window& owner, std::index
 SchoolWindow::SchoolWindow(Game& game)
     : GameWindow(game, kId, "Escola"),
       letterButtons(makeLetterButtons(*this, std::make_index_sequence<kLetters.size()>())) {
-    declareTheme({.panels = {&Panel1, &Panel2, &panel3, &painel},
-                  .textFields = {&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista}});
+    declareTheme(
+        {.panels = {&Panel1, &Panel2, &panel3, &painel},
+         .textFields = {&novo, &d1, &d2, &d3, &a1, &a2, &a3, &e1, &e2, &e3, &sa, &ns, &seq, &num, &lista}});
     wireControls();
 }
 

@@ -47,7 +47,6 @@ CreationWindow::CreationWindow(Game& game)
 }
 
 void CreationWindow::wireCreation() {
-
     total.hide();
     pontos.setReadOnly(true);
     expic.setStretch(true);

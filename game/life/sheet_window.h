@@ -50,9 +50,12 @@ class SheetWindow : public GameWindow {
 
     // Panel p2.
     Panel p2{*this, "p2"};
-    Bar forcaBar{Shape(*this, "fbranco"), Shape(*this, "fcinza1"), Shape(*this, "fcinza2"), Shape(*this, "fpreto")};
-    Bar inteliBar{Shape(*this, "ibranco"), Shape(*this, "icinza1"), Shape(*this, "icinza2"), Shape(*this, "ipreto")};
-    Bar poderBar{Shape(*this, "pbranco"), Shape(*this, "pcinza1"), Shape(*this, "pcinza2"), Shape(*this, "ppreto")};
+    Bar forcaBar{Shape(*this, "fbranco"), Shape(*this, "fcinza1"), Shape(*this, "fcinza2"),
+                 Shape(*this, "fpreto")};
+    Bar inteliBar{Shape(*this, "ibranco"), Shape(*this, "icinza1"), Shape(*this, "icinza2"),
+                  Shape(*this, "ipreto")};
+    Bar poderBar{Shape(*this, "pbranco"), Shape(*this, "pcinza1"), Shape(*this, "pcinza2"),
+                 Shape(*this, "ppreto")};
     PictureBox fip1{*this, "fip1"};
     PictureBox fip2{*this, "fip2"};
 

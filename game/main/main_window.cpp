@@ -72,7 +72,6 @@ MainWindow::MainWindow(Game& game)
 }
 
 void MainWindow::wireControls() {
-
     bonel.setHint("Bônus de Elemento");
     bonlua.setHint("Bônus de Lua");
     bonsazon.setHint("Bônus de Estação");

@@ -164,7 +164,8 @@ class MainWindow : public GameWindow {
     ListControl falacombo{*this, "falacombo"};
     Button Falar{*this, "Falar", "Falar"};
     Label Falacaption{*this, "Falacaption"};
-    std::array<Button, 5> faces{Button(*this, "rn"), Button(*this, "rf"), Button(*this, "rt"), Button(*this, "rz"), Button(*this, "rs")};
+    std::array<Button, 5> faces{Button(*this, "rn"), Button(*this, "rf"), Button(*this, "rt"),
+                                Button(*this, "rz"), Button(*this, "rs")};
 
     // Right panel.
     Panel dirpanel{*this, "dirpanel"};

@@ -46,8 +46,8 @@ MusicWindow::MusicWindow(Game& game)
            domain::kFileFilter,
            domain::kName,
            "Tema do domínio definido!"},
-      tipo(*this, "tipo", "Selecione o tipo de Música", {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"},
-           3),
+      tipo(*this, "tipo", "Selecione o tipo de Música",
+           {"Música de CD", "Arquivo MP3", "Música MIDI", "Som WAV"}, 3),
       settings(dataPath(game.programFolder(), kFile)) {
     declareTheme({.panels = {&area, &tipo, &recentes},
                   .textFields = {&lista, &tema, &circulo, &enc, &escola, &lab, &combate, &magia, &raca.field,

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +19,8 @@ namespace mrv {
 namespace {
 
 // The data folders the build lays beside the programs.
-constexpr const char* kDataFolders[] = {"texto", "img1", "img2", "img3", "taro", "musica", "racas", "dominios"};
+constexpr const char* kDataFolders[] = {"texto", "img1",   "img2",  "img3",
+                                        "taro",  "musica", "racas", "dominios"};
 
 // The whole program over a copy of the shipped data: every registered view opens and closes, and the
 // player's "Sair" ends the run cleanly, with no message box on the way.

@@ -1,5 +1,10 @@
 #include "batbuilder/bat_builder_window.h"
 
+#include "kit/fakes/fake_ports.h"
+#include "records/failure.h"
+#include "records/file_io.h"
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,11 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "kit/fakes/fake_ports.h"
-#include "records/failure.h"
-#include "records/file_io.h"
-#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

@@ -11,7 +11,8 @@ namespace mrv::testing {
 class GameTest : public ::testing::Test, protected GameFixture {
   protected:
     void TearDown() override {
-        for (const std::string& text : fakes.dialogs.errorsNotRead()) ADD_FAILURE() << "unexpected error box: " << text;
+        for (const std::string& text : fakes.dialogs.errorsNotRead())
+            ADD_FAILURE() << "unexpected error box: " << text;
     }
 };
 

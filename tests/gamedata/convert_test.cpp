@@ -1,13 +1,13 @@
 #include "data/convert/convert.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "tests/support/temp_folder.h"
 
 namespace mrv::text {
 namespace {

@@ -1,3 +1,7 @@
+#include "records/domain_file.h"
+#include "records/numbers.h"
+#include "tests/gamedata/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,10 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "records/domain_file.h"
-#include "records/numbers.h"
-#include "tests/gamedata/game_data.h"
 
 namespace mrv::gamedata {
 namespace {

@@ -1,12 +1,12 @@
 #include "tests/gamedata/game_data.h"
 
-#include <filesystem>
-#include <stdexcept>
-
 #include "records/creature_record.h"
 #include "records/data_path.h"
 #include "records/numbers.h"
 #include "records/world_record.h"
+
+#include <filesystem>
+#include <stdexcept>
 
 namespace mrv::gamedata {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "records/line_record.h"
+
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "records/line_record.h"
 
 // What the build laid beside the program, read back as the game reads it.
 namespace mrv::gamedata {

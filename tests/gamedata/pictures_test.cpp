@@ -1,3 +1,9 @@
+#include "records/creature_record.h"
+#include "records/domain_file.h"
+#include "records/race_record.h"
+#include "records/world_record.h"
+#include "tests/gamedata/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -6,12 +12,6 @@
 #include <regex>
 #include <set>
 #include <string>
-
-#include "records/creature_record.h"
-#include "records/domain_file.h"
-#include "records/race_record.h"
-#include "records/world_record.h"
-#include "tests/gamedata/game_data.h"
 
 namespace mrv::gamedata {
 namespace {

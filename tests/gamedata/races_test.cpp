@@ -1,3 +1,9 @@
+#include "records/codec.h"
+#include "records/creature_record.h"
+#include "records/markers.h"
+#include "records/race_record.h"
+#include "tests/gamedata/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,12 +12,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-
-#include "records/codec.h"
-#include "records/creature_record.h"
-#include "records/markers.h"
-#include "records/race_record.h"
-#include "tests/gamedata/game_data.h"
 
 namespace mrv::gamedata {
 

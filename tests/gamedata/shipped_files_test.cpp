@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "data/convert/convert.h"
 #include "records/file_io.h"
 #include "records/world_record.h"
 #include "tests/gamedata/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace mrv::gamedata {
 namespace {

@@ -1,12 +1,12 @@
+#include "records/creature_record.h"
+#include "records/numbers.h"
+#include "tests/gamedata/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include "records/creature_record.h"
-#include "records/numbers.h"
-#include "tests/gamedata/game_data.h"
 
 namespace mrv::gamedata {
 namespace {

@@ -1,14 +1,14 @@
+#include "records/markers.h"
+#include "records/race_record.h"
+#include "records/world_record.h"
+#include "tests/gamedata/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "records/markers.h"
-#include "records/race_record.h"
-#include "records/world_record.h"
-#include "tests/gamedata/game_data.h"
 
 namespace mrv::gamedata {
 namespace {

@@ -1,15 +1,15 @@
+#include "kit/dispatcher.h"
+#include "kit/fakes/fake_ports.h"
+#include "kit/log.h"
+#include "kit/value_cell.h"
+#include "records/failure.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "kit/dispatcher.h"
-#include "kit/fakes/fake_ports.h"
-#include "kit/log.h"
-#include "kit/value_cell.h"
-#include "records/failure.h"
 
 namespace mrv {
 namespace {

@@ -1,12 +1,12 @@
 #include "kit/controls.h"
 
+#include "kit/fakes/fake_ports.h"
+#include "kit/window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "kit/fakes/fake_ports.h"
-#include "kit/window.h"
 
 namespace mrv {
 namespace {

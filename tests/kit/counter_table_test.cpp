@@ -1,3 +1,7 @@
+#include "kit/counter_cell.h"
+#include "kit/scheduler.h"
+#include "records/failure.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,10 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "kit/counter_cell.h"
-#include "kit/scheduler.h"
-#include "records/failure.h"
 
 namespace mrv {
 namespace {

@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,7 +153,8 @@ TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
         std::string lower = path;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::string kind = lower.ends_with(".wav") ? "WAV" : lower.ends_with(".mp3") ? "MP3" : "MIDI";
-        EXPECT_EQ(failure.what(), refused.notPlayable ? notSoundFileText(path, kind) : "Cannot open file " + path);
+        EXPECT_EQ(failure.what(),
+                  refused.notPlayable ? notSoundFileText(path, kind) : "Cannot open file " + path);
     }
     player.play();
     player.stop();

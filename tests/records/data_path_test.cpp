@@ -1,8 +1,8 @@
 #include "records/data_path.h"
 
-#include <gtest/gtest.h>
-
 #include "records/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace mrv {
 namespace {

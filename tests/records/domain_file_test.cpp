@@ -1,10 +1,10 @@
 #include "records/domain_file.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

@@ -1,5 +1,7 @@
 #include "records/file_io.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -12,8 +14,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-
-#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

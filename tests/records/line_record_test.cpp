@@ -1,12 +1,12 @@
 #include "records/line_record.h"
 
+#include "records/failure.h"
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "records/failure.h"
-#include "tests/support/temp_folder.h"
 
 namespace mrv {
 namespace {

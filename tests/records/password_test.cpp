@@ -1,12 +1,12 @@
 #include "records/password.h"
 
+#include "records/creature_record.h"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 
 #include <string>
 #include <tuple>
-
-#include "records/creature_record.h"
 
 namespace mrv {
 namespace {

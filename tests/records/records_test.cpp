@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-#include <vector>
-
 #include "records/creature_record.h"
 #include "records/failure.h"
 #include "records/markers.h"
 #include "records/race_record.h"
 #include "records/world_record.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace mrv {
 namespace {

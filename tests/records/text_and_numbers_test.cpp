@@ -1,12 +1,12 @@
+#include "records/codec.h"
+#include "records/failure.h"
+#include "records/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <optional>
 #include <string>
-
-#include "records/codec.h"
-#include "records/failure.h"
-#include "records/numbers.h"
 
 namespace mrv {
 namespace {

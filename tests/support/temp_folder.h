@@ -1,11 +1,11 @@
 #pragma once
 
+#include "records/file_io.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include "records/file_io.h"
 
 namespace mrv::testing {
 

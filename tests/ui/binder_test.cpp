@@ -1,4 +1,5 @@
 #include "ui/binder.h"
+
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
 #include "sample_window.h"
@@ -9,10 +10,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -12,11 +12,10 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/qt_scheduler.h"
+
 #include "kit/dispatcher.h"
 #include "kit/fakes/fake_ports.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

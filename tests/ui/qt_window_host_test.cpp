@@ -1,11 +1,11 @@
 #include "ui/qt_window_host.h"
+
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
 #include "records/failure.h"
 
 #include <QTimer>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 namespace {

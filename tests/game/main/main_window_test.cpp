@@ -38,8 +38,8 @@ TEST_F(MainWindowTest, StartsWithoutAWorldAskingForOne) {
         EXPECT_EQ(main().but(number).enabled(), alwaysOn) << number;
     }
     using F = WindowFlag;
-    for (const F flag : {F::mundo, F::novo, F::open, F::ficha, F::esc, F::glifo, F::lds, F::fam, F::taro, F::circ,
-                         F::enc, F::repro, F::luta, F::domo, F::musi, F::magi, F::reg, F::sobre}) {
+    for (const F flag : {F::mundo, F::novo, F::open, F::ficha, F::esc, F::glifo, F::lds, F::fam, F::taro,
+                         F::circ, F::enc, F::repro, F::luta, F::domo, F::musi, F::magi, F::reg, F::sobre}) {
         EXPECT_TRUE(main().created(flag)) << indexOf(flag);
     }
     EXPECT_FALSE(main().created(WindowFlag::asc));
@@ -198,9 +198,10 @@ TEST_F(MainWindowTest, AnUnreadablePhraseListIsKeptAsItWasAndThePlayerIsTold) {
               std::vector<std::string>{"Cannot open file " + dir() + "texto/falas.dat"});
     main().Fechar1.click();
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("texto/falas.dat")));
-    EXPECT_EQ(fakes.dialogs.texts().back(),
-              "O arquivo texto/falas.dat não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que "
-              "mudou nele desde então não foi salvo.");
+    EXPECT_EQ(
+        fakes.dialogs.texts().back(),
+        "O arquivo texto/falas.dat não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que "
+        "mudou nele desde então não foi salvo.");
 }
 
 TEST_F(MainWindowTest, MenusReachTheirActions) {

@@ -4,9 +4,9 @@
 #include "game/readable_text.h"
 #include "tests/game/game_test.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace mrv {
 namespace {

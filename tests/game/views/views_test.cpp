@@ -15,13 +15,12 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace mrv {
 namespace {
@@ -61,9 +60,10 @@ std::set<std::string> namedWidgets(QWidget* view) {
 
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
     const std::set<WindowId> stillToBeBuilt = {
-        WindowId::Elements,  WindowId::Laboratory, WindowId::ShadowsBook, WindowId::Familiar, WindowId::Oracle,
-        WindowId::Circle,    WindowId::Reproduction, WindowId::Encounter, WindowId::Colosseum,
-        WindowId::RaceDome,  WindowId::Ascension,  WindowId::Magic,       WindowId::About,
+        WindowId::Elements,  WindowId::Laboratory, WindowId::ShadowsBook,  WindowId::Familiar,
+        WindowId::Oracle,    WindowId::Circle,     WindowId::Reproduction, WindowId::Encounter,
+        WindowId::Colosseum, WindowId::RaceDome,   WindowId::Ascension,    WindowId::Magic,
+        WindowId::About,
     };
     for (const WindowEntry& entry : windowRegistry()) {
         EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
