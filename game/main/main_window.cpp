@@ -46,7 +46,6 @@ constexpr const char* kWorldFirst = "É preciso definir o Mundo antes de começa
 constexpr const char* kHelpDisabled =
     "Esta função por enquanto está desativada nesta função. Leia o arquivo MRVAjuda.rtf que acompanha o "
     "jogo.";
-constexpr int kPictureSize = 200;
 
 }  // namespace
 

@@ -22,6 +22,7 @@ class MainWindow : public GameWindow {
     static constexpr const char* kWelcome = "Bem vindo ao Morvelo III";
     static constexpr int kPictureRestLeft = 33;
     static constexpr int kPictureRestTop = 83;
+    static constexpr int kPictureSize = 200;
     static constexpr int kBarBaseline = 282;
     static constexpr int kBarWidth = 10;
     static constexpr std::array<int, 3> kBarLefts = {250, 264, 278};

@@ -1,5 +1,6 @@
 #include "game/life/view/opening_view.h"
 
+#include "game/main/main_window.h"
 #include "ui/border_frame.h"
 #include "ui/view_parts.h"
 
@@ -18,7 +19,7 @@ std::unique_ptr<QWidget> makeOpeningView() {
     auto* layout = new QHBoxLayout(window.get());
 
     auto* picture = named(new QLabel, "pic");
-    picture->setFixedSize(200, 200);
+    picture->setFixedSize(MainWindow::kPictureSize, MainWindow::kPictureSize);
     layout->addWidget(framed(picture), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "game/life/view/sheet_view.h"
 
+#include "game/main/main_window.h"
 #include "ui/border_frame.h"
 #include "ui/shape_widget.h"
 #include "ui/view_parts.h"
@@ -15,7 +16,6 @@
 namespace mrv::ui {
 namespace {
 
-constexpr int kPictureSize = 200;
 // The bars' panel has no layout: the rules give the bands their left edge and widths.
 constexpr int kBarsWidth = 256;
 constexpr int kBarsHeight = 64;
@@ -38,7 +38,7 @@ QWidget* identityPanel() {
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(14);
     auto* picture = named(new QLabel, "pic");
-    picture->setFixedSize(kPictureSize, kPictureSize);
+    picture->setFixedSize(MainWindow::kPictureSize, MainWindow::kPictureSize);
     picture->setScaledContents(true);
     layout->addWidget(framed(picture), 0, Qt::AlignTop);
 

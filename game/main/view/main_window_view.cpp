@@ -1,5 +1,6 @@
 #include "game/main/view/main_window_view.h"
 
+#include "game/main/main_window.h"
 #include "ui/shape_widget.h"
 
 #include <QComboBox>
@@ -90,23 +91,29 @@ void addCreaturePlace(QWidget* area) {
     auto* season =
         place(new QLabel(area), "sazonpic", 0, kTitleHeight, kColumnLeft, kBottomTop - kTitleHeight);
     season->setScaledContents(true);
+    // The frame's band runs round the creature's picture at its rest place.
+    constexpr int left = MainWindow::kPictureRestLeft;
+    constexpr int top = MainWindow::kPictureRestTop;
+    constexpr int size = MainWindow::kPictureSize;
+    constexpr int band = 10;
     const struct {
         const char* name;
         int left, top, width, height;
-    } borders[] = {{"b1", 23, 73, 220, 10},
-                   {"b2", 233, 83, 10, 200},
-                   {"b3", 233, 283, 10, 10},
-                   {"b4", 23, 283, 210, 10},
-                   {"b5", 23, 83, 10, 200}};
+    } borders[] = {{"b1", left - band, top - band, size + 2 * band, band},
+                   {"b2", left + size, top, band, size},
+                   {"b3", left + size, top + size, band, band},
+                   {"b4", left - band, top + size, size + band, band},
+                   {"b5", left - band, top, band, size}};
     for (const auto& border : borders) {
         auto* piece = place(new QLabel(area), QString::fromLatin1(border.name), border.left, border.top,
                             border.width, border.height);
         piece->setScaledContents(true);
     }
-    place(new QLabel(area), "ampic", 33, 83, 200, 200);
-    place(new QLabel(area), "enfeite", 33, 83, 200, 200)->setScaledContents(true);
+    place(new QLabel(area), "ampic", left, top, size, size);
+    place(new QLabel(area), "enfeite", left, top, size, size)->setScaledContents(true);
     for (const char* bar : {"hbar", "cbar", "pbar"})
-        place(new ShapeWidget(area), QString::fromLatin1(bar), 0, 282, 10, 0);
+        place(new ShapeWidget(area), QString::fromLatin1(bar), 0, MainWindow::kBarBaseline,
+              MainWindow::kBarWidth, 0);
     place(new QLabel(area), "hcp1", 245, 90, 48, 16);
     place(new QLabel(area), "hcp2", 245, 286, 48, 16);
 }
