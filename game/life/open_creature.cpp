@@ -13,6 +13,10 @@ namespace {
 
 namespace c = creature;
 
+// The record's lines that live in cells while the creature is open, in the order a new creature takes them.
+constexpr int kLiveLines[] = {c::kAge,   c::kConfidence,       c::kOwnerConfidence,      c::kHumour,
+                              c::kPower, c::kStrengthPractice, c::kIntelligencePractice, c::kPowerPractice};
+
 std::string resolvedPath(const std::string& folder, const std::string& path) {
     return std::filesystem::path(path).is_absolute() ? path : folder + path;
 }
@@ -70,38 +74,6 @@ bool OpenCreature::alive() const {
     return line(c::kLifeState) == marker::kAlive;
 }
 
-ValueCell& OpenCreature::liveAge() {
-    return creation.idade;
-}
-
-ValueCell& OpenCreature::liveConfidence() {
-    return creation.conf;
-}
-
-ValueCell& OpenCreature::liveOwnerConfidence() {
-    return creation.donoconf;
-}
-
-ValueCell& OpenCreature::liveHumour() {
-    return creation.humor;
-}
-
-ValueCell& OpenCreature::livePower() {
-    return creation.poder;
-}
-
-ValueCell& OpenCreature::strengthPractice() {
-    return creation.ifor;
-}
-
-ValueCell& OpenCreature::intelligencePractice() {
-    return creation.iint;
-}
-
-ValueCell& OpenCreature::powerPractice() {
-    return creation.ipod;
-}
-
 ValueCell& OpenCreature::strengthBonus() {
     return creation.bf;
 }
@@ -134,88 +106,54 @@ const std::string& OpenCreature::opinionOfOwner() const {
     return creation.achanum.text();
 }
 
-void OpenCreature::changeHumour(std::int32_t by) {
-    creation.humor.addNumber(by);
-}
-
-void OpenCreature::changeConfidence(std::int32_t by) {
-    creation.conf.addNumber(by);
-}
-
-void OpenCreature::changeOwnerConfidence(std::int32_t by) {
-    creation.donoconf.addNumber(by);
-}
-
-void OpenCreature::changePower(std::int32_t by) {
-    creation.poder.addNumber(by);
-}
-
-void OpenCreature::practiseStrength(std::int32_t times) {
-    creation.ifor.addNumber(times);
-}
-
-void OpenCreature::practiseIntelligence(std::int32_t times) {
-    creation.iint.addNumber(times);
-}
-
-void OpenCreature::practisePower(std::int32_t times) {
-    creation.ipod.addNumber(times);
-}
-
 void OpenCreature::open(const LineRecord& saved, std::string path) {
     record().copyFrom(saved);
-    const std::pair<ValueCell*, int> inOrder[] = {
-        {&creation.idade, c::kAge},
-        {&creation.donoconf, c::kOwnerConfidence},
-        {&creation.conf, c::kConfidence},
-        {&creation.humor, c::kHumour},
-        {&creation.poder, c::kPower},
-        {&creation.ifor, c::kStrengthPractice},
-        {&creation.iint, c::kIntelligencePractice},
-        {&creation.ipod, c::kPowerPractice},
-    };
-    for (const auto& [cell, line] : inOrder) cell->store(record().line(line));
+    // An opened creature takes its owner's confidence before its own.
+    for (int line : {c::kAge, c::kOwnerConfidence, c::kConfidence, c::kHumour, c::kPower,
+                     c::kStrengthPractice, c::kIntelligencePractice, c::kPowerPractice}) {
+        liveCell(line).store(record().line(line));
+    }
     creation.setLevelsAfresh();
     file = std::move(path);
 }
 
 void OpenCreature::begin(std::string path) {
     file = std::move(path);
-    const std::pair<ValueCell*, int> inOrder[] = {
-        {&creation.idade, c::kAge},
-        {&creation.conf, c::kConfidence},
-        {&creation.donoconf, c::kOwnerConfidence},
-        {&creation.humor, c::kHumour},
-        {&creation.poder, c::kPower},
-        {&creation.ifor, c::kStrengthPractice},
-        {&creation.iint, c::kIntelligencePractice},
-        {&creation.ipod, c::kPowerPractice},
-    };
-    for (const auto& [cell, line] : inOrder) cell->store(record().line(line));
+    for (int line : kLiveLines) liveCell(line).store(record().line(line));
     creation.setLevelsAfresh();
 }
 
 void OpenCreature::saveAndClose() {
-    const std::pair<int, ValueCell*> mirrored[] = {
-        {c::kAge, &creation.idade},
-        {c::kOwnerConfidence, &creation.donoconf},
-        {c::kConfidence, &creation.conf},
-        {c::kHumour, &creation.humor},
-        {c::kPower, &creation.poder},
-        {c::kStrengthPractice, &creation.ifor},
-        {c::kIntelligencePractice, &creation.iint},
-        {c::kPowerPractice, &creation.ipod},
-    };
-    for (const auto& [line, cell] : mirrored) record().setLine(line, cell->text());
+    for (int line : kLiveLines) record().setLine(line, liveCell(line).text());
     record().save(resolvedPath(game.workingFolder(), file));
     file = c::kFallbackFile;
 
     creation.bf.store("0");
     creation.bi.store("0");
     creation.bonustimer.stop();
-    for (ValueCell* cell : {&creation.idade, &creation.conf, &creation.humor, &creation.poder, &creation.ifor,
-                            &creation.iint, &creation.ipod}) {
-        cell->store("0");
+    for (int line : kLiveLines) {
+        if (line != c::kOwnerConfidence) liveCell(line).store("0");
+    }
+}
+
+ValueCell& OpenCreature::liveCell(int line) {
+    switch (line) {
+        case c::kAge:
+            return creation.idade;
+        case c::kConfidence:
+            return creation.conf;
+        case c::kOwnerConfidence:
+            return creation.donoconf;
+        case c::kHumour:
+            return creation.humor;
+        case c::kPower:
+            return creation.poder;
+        case c::kStrengthPractice:
+            return creation.ifor;
+        case c::kIntelligencePractice:
+            return creation.iint;
+        default:
+            return creation.ipod;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/value_cell.h"
+#include "records/creature_record.h"
 #include "records/line_record.h"
 
 #include <cstdint>
@@ -38,14 +39,14 @@ class OpenCreature {
     bool dead() const;
     bool alive() const;
 
-    ValueCell& liveAge();
-    ValueCell& liveConfidence();
-    ValueCell& liveOwnerConfidence();
-    ValueCell& liveHumour();
-    ValueCell& livePower();
-    ValueCell& strengthPractice();
-    ValueCell& intelligencePractice();
-    ValueCell& powerPractice();
+    ValueCell& liveAge() { return liveCell(creature::kAge); }
+    ValueCell& liveConfidence() { return liveCell(creature::kConfidence); }
+    ValueCell& liveOwnerConfidence() { return liveCell(creature::kOwnerConfidence); }
+    ValueCell& liveHumour() { return liveCell(creature::kHumour); }
+    ValueCell& livePower() { return liveCell(creature::kPower); }
+    ValueCell& strengthPractice() { return liveCell(creature::kStrengthPractice); }
+    ValueCell& intelligencePractice() { return liveCell(creature::kIntelligencePractice); }
+    ValueCell& powerPractice() { return liveCell(creature::kPowerPractice); }
     // The temporary bonuses of strength and intelligence, which fade 10 s after the last one.
     ValueCell& strengthBonus();
     ValueCell& intelligenceBonus();
@@ -59,14 +60,14 @@ class OpenCreature {
     const std::string& opinionOfOwner() const;
 
     // The changes the activities make; each runs the life clock as a store into the cell does.
-    void changeHumour(std::int32_t by);
-    void changeConfidence(std::int32_t by);
-    void changeOwnerConfidence(std::int32_t by);
-    void changePower(std::int32_t by);
+    void changeHumour(std::int32_t by) { liveHumour().addNumber(by); }
+    void changeConfidence(std::int32_t by) { liveConfidence().addNumber(by); }
+    void changeOwnerConfidence(std::int32_t by) { liveOwnerConfidence().addNumber(by); }
+    void changePower(std::int32_t by) { livePower().addNumber(by); }
     void spendPower(std::int32_t amount) { changePower(-amount); }
-    void practiseStrength(std::int32_t times);
-    void practiseIntelligence(std::int32_t times);
-    void practisePower(std::int32_t times);
+    void practiseStrength(std::int32_t times) { strengthPractice().addNumber(times); }
+    void practiseIntelligence(std::int32_t times) { intelligencePractice().addNumber(times); }
+    void practisePower(std::int32_t times) { powerPractice().addNumber(times); }
 
     // Where the creature is saved; a bare name, relative to the game's working folder, while none is open.
     const std::string& fileName() const { return file; }
@@ -81,6 +82,9 @@ class OpenCreature {
     void saveAndClose();
 
   private:
+    // The cell that holds the live value of one of the record's live lines.
+    ValueCell& liveCell(int line);
+
     Game& game;
     CreationWindow& creation;
     std::string file;
