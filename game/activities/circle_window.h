@@ -15,6 +15,8 @@ class CircleWindow : public GameWindow {
     explicit CircleWindow(Game& game);
 
     void FormCreate() override;
+    // Each week may be a sabbat to celebrate.
+    void AllowCelebration() { Button1.setEnabled(true); }
 
     // The wheel-of-the-year counter, "0" to "9".
     ValueCell roda{"0"};

@@ -148,7 +148,7 @@ void SchoolWindow::storeSequenceClick(Edit& scheme) {
 }
 
 void SchoolWindow::barChange() {
-    game.main().seqtimer.setInterval(divide(kSpeedDividend, bar.position()));
+    game.main().SetMovementSpeed(divide(kSpeedDividend, bar.position()));
 }
 
 }  // namespace mrv

@@ -78,7 +78,7 @@ void MainWindow::semanatimerTimer() {
 }
 
 void MainWindow::semanaChange() {
-    if (created(WindowFlag::circ)) game.circ().Button1.setEnabled(true);
+    if (created(WindowFlag::circ)) game.circ().AllowCelebration();
     sabacap.setCaption("");
     for (const Sabbat& sabbat : kSabbats) {
         // Read afresh each time: the wrap below changes the week in the middle of this loop.
@@ -98,7 +98,7 @@ void MainWindow::semanaChange() {
         ano.addNumber(1);
     }
     datacap.setCaption(dateText());
-    if (created(WindowFlag::circ)) game.circ().Button1.setEnabled(true);
+    if (created(WindowFlag::circ)) game.circ().AllowCelebration();
 }
 
 void MainWindow::sazonChange() {

@@ -250,7 +250,7 @@ void MainWindow::CloseCreature() {
     if (!code.empty() && code == info.line(world::kRulerCode)) {
         const std::int32_t score = creature.dead() ? 0 : world::representativeness(creature.record());
         info.setNumber(world::kRulerRepresentativeness, score);
-        game.mundo().repre.setCaption(numberText(score));
+        game.mundo().ShowRulerRepresentativeness(score);
     }
 
     game.musi().SaveMusicSettings();

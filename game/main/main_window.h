@@ -115,6 +115,8 @@ class MainWindow : public GameWindow {
     void playLetter(char letter);
     // Stops the player and puts the creature back in its place.
     void stopMovements();
+    // Milliseconds between two letters of a sequence.
+    void SetMovementSpeed(Millis interval) { seqtimer.setInterval(interval); }
 
     // The blessings of the creature's moon, season and element (bonuses.cpp).
     void bonluaClick();

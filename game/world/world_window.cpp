@@ -109,6 +109,10 @@ void WorldWindow::showFromMainWindow() {
     show();
 }
 
+void WorldWindow::ShowRulerRepresentativeness(std::int32_t score) {
+    repre.setCaption(numberText(score));
+}
+
 void WorldWindow::okbutClick() {
     const std::string element = elsel.item(elsel.itemIndex());
     bool complete = !nome.value().empty() && nome.value() != marker::kNil;

@@ -20,6 +20,7 @@ class WorldWindow : public GameWindow {
     void FormCreate() override;
     // A living open creature may take the reign, and the ruler may pray instead.
     void showFromMainWindow() override;
+    void ShowRulerRepresentativeness(std::int32_t score);
 
     void okbutClick();
     void Button1Click();

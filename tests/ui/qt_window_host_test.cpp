@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 class Janela : public mrv::Window {
@@ -39,6 +43,18 @@ class QtWindowHostTest : public ::testing::Test {
     Janela janela{host};
     int viewsMade = 0;
 };
+
+// A window still without a view must not look as if it opened: the player hears why nothing shows.
+TEST_F(QtWindowHostTest, AWindowWithoutAViewIsRefusedWithAMessageAndStaysClosed) {
+    mrv::Window semVista("SemVista", "Livro das Sombras", host);
+    for (const auto& showIt : {std::function<void()>([&] { semVista.show(); }),
+                               std::function<void()>([&] { semVista.showModal(); })}) {
+        EXPECT_FALSE(dispatcher.run(showIt));
+        EXPECT_FALSE(semVista.showing());
+    }
+    EXPECT_EQ(dialogs.errors(),
+              std::vector<std::string>(2, "A janela \"Livro das Sombras\" ainda não está disponível."));
+}
 
 TEST_F(QtWindowHostTest, AViewIsMadeWhenFirstShownAndKept) {
     EXPECT_EQ(viewsMade, 0);
