@@ -72,6 +72,15 @@ constexpr bool inCreationOrder() {
 }
 static_assert(inCreationOrder(), "each window's entry stands at its id's position");
 
+// The theme reaches a window only once its flag says it has been created.
+constexpr bool themedWindowsHaveFlags() {
+    for (const WindowEntry& entry : kRegistry) {
+        if (entry.themeTurn > 0 && !entry.flag) return false;
+    }
+    return true;
+}
+static_assert(themedWindowsHaveFlags(), "a window in the theme's round has a flag");
+
 }  // namespace
 
 const std::array<WindowEntry, kWindowCount>& windowRegistry() {

@@ -1,6 +1,6 @@
 #include "records/domain_file.h"
 #include "records/numbers.h"
-#include "tests/gamedata/game_data.h"
+#include "tests/data/shipped/game_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/media/test_sounds.h"
+#include "tests/ui/media/test_sounds.h"
 
 #include <cmath>
 #include <cstdlib>

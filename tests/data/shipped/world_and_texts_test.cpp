@@ -1,7 +1,7 @@
 #include "records/markers.h"
 #include "records/race_record.h"
 #include "records/world_record.h"
-#include "tests/gamedata/game_data.h"
+#include "tests/data/shipped/game_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ui/media/midi_renderer.h"
 
 #include "records/failure.h"
-#include "tests/media/test_sounds.h"
+#include "tests/ui/media/test_sounds.h"
 #include "ui/media/midi_stream.h"
 
 #include <gtest/gtest.h>

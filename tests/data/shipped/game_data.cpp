@@ -1,4 +1,4 @@
-#include "tests/gamedata/game_data.h"
+#include "tests/data/shipped/game_data.h"
 
 #include "records/creature_record.h"
 #include "records/data_path.h"

@@ -1,6 +1,6 @@
 #include "ui/media/sound_headers.h"
 
-#include "tests/media/test_sounds.h"
+#include "tests/ui/media/test_sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "kit/log.h"
 #include "records/failure.h"
-#include "tests/media/test_sounds.h"
+#include "tests/ui/media/test_sounds.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
