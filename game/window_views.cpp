@@ -1,6 +1,7 @@
 #include "game/window_views.h"
 
 #include "game/activities/view/school_view.h"
+#include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
 #include "game/life/view/opening_view.h"
 #include "game/life/view/sheet_view.h"
@@ -17,10 +18,11 @@ namespace mrv::ui {
 namespace {
 
 constexpr std::pair<WindowId, ViewMaker> kViews[] = {
-    {WindowId::Main, makeMainWindowView},   {WindowId::World, makeWorldWindowView},
-    {WindowId::Creation, makeCreationView}, {WindowId::Opening, makeOpeningView},
-    {WindowId::Sheet, makeSheetView},       {WindowId::School, makeSchoolView},
-    {WindowId::Music, makeMusicView},       {WindowId::EventLog, makeEventLogView},
+    {WindowId::Main, makeMainWindowView},     {WindowId::World, makeWorldWindowView},
+    {WindowId::Creation, makeCreationView},   {WindowId::Opening, makeOpeningView},
+    {WindowId::Sheet, makeSheetView},         {WindowId::School, makeSchoolView},
+    {WindowId::Music, makeMusicView},         {WindowId::EventLog, makeEventLogView},
+    {WindowId::Ascension, makeAscensionView},
 };
 
 }  // namespace

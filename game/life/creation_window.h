@@ -32,7 +32,8 @@ class CreationWindow : public GameWindow {
     void setLevelsAfresh();
     // Sets the main window's three bars and their legend from the live cells.
     void refreshBars();
-    // Past superiority, with the power of the last three stages and twenty more, and not yet ascended.
+    // Alive, past superiority, with the power of the last three stages and twenty more, and not yet
+    // ascended.
     bool mayAscend() const;
 
     // The life clock: the change handlers of the live cells (life_clock.cpp).

@@ -110,7 +110,9 @@ void CreationWindow::idadeChange() {
 
 bool CreationWindow::mayAscend() const {
     const std::int32_t gain = CharMemo.number(c::kStagePowerGain);
-    return idade.number() > CharMemo.number(c::kSuperiorAge) &&
+    // A creature that died of age on this very tick stays dead, and the dead do not ascend.
+    return CharMemo.line(c::kLifeState) != marker::kDead &&
+           idade.number() > CharMemo.number(c::kSuperiorAge) &&
            CharMemo.number(c::kMaxPower) >= add(multiply(kStagesOfPowerGain, gain), kAscensionPowerMargin) &&
            CharMemo.line(c::kAscended) == marker::kNo;
 }

@@ -329,6 +329,10 @@ void MainWindow::EnableAscension() {
     but(15).setEnabled(true);
 }
 
+void MainWindow::DisableAscension() {
+    but(15).setEnabled(false);
+}
+
 void MainWindow::SetPhrases(std::vector<std::string> phrases) {
     falacombo.setItems(std::move(phrases));
 }

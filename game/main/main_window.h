@@ -43,6 +43,7 @@ class MainWindow : public GameWindow {
     void CoverButtons();
     void UncoverButtons();
     void EnableAscension();
+    void DisableAscension();
     // "Novo..." and "Abrir...", which stay off while a creature is open or no world is defined.
     void EnableCreatureMenus(bool enabled);
     // Replaces the phrases the player can say.
