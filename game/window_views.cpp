@@ -3,6 +3,7 @@
 #include "game/activities/view/school_view.h"
 #include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
+#include "game/life/view/encounter_view.h"
 #include "game/life/view/opening_view.h"
 #include "game/life/view/sheet_view.h"
 #include "game/main/view/main_window_view.h"
@@ -22,7 +23,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Creation, makeCreationView},   {WindowId::Opening, makeOpeningView},
     {WindowId::Sheet, makeSheetView},         {WindowId::School, makeSchoolView},
     {WindowId::Music, makeMusicView},         {WindowId::EventLog, makeEventLogView},
-    {WindowId::Ascension, makeAscensionView},
+    {WindowId::Ascension, makeAscensionView}, {WindowId::Encounter, makeEncounterView},
 };
 
 }  // namespace
