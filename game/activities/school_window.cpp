@@ -1,7 +1,6 @@
 #include "game/activities/school_window.h"
 
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/music_window.h"

@@ -1,7 +1,6 @@
 #include "game/life/ascension_window.h"
 
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
@@ -110,7 +109,7 @@ void AscensionWindow::Button6Click() {
     for (std::size_t i = 0; i < phrases.size(); ++i) creature.writeLine(kPhraseLines[i], phrases[i].value());
     for (std::size_t i = 0; i < pictures.size(); ++i)
         creature.writeLine(kPictureLines[i], pictures[i].value());
-    game.novo().confnumChange();
+    creature.refreshConfidencePhrases();
     game.main().DisableAscension();
     game.reg().recordFact(EventLogWindow::Fact::Ascensions, ": " + creature.name() + " foi ascensionado!");
     close();

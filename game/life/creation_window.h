@@ -9,8 +9,6 @@
 #include "records/creature_record.h"
 #include "records/line_record.h"
 
-#include <array>
-
 namespace mrv {
 
 // The creation window. It owns the open creature: its record, the file it is saved to and the live

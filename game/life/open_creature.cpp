@@ -102,6 +102,18 @@ const std::string& OpenCreature::aboutItsRace() const {
     return creation.racanum.text();
 }
 
+const std::string& OpenCreature::relationshipLevel() const {
+    return creation.difnum.text();
+}
+
+bool OpenCreature::mayAscend() const {
+    return creation.mayAscend();
+}
+
+void OpenCreature::refreshConfidencePhrases() {
+    creation.confnumChange();
+}
+
 const std::string& OpenCreature::opinionOfOwner() const {
     return creation.achanum.text();
 }

@@ -59,6 +59,13 @@ class OpenCreature {
     const std::string& aboutItsRace() const;
     const std::string& opinionOfOwner() const;
 
+    // The relationship with its owner, "1" to "3".
+    const std::string& relationshipLevel() const;
+    // Alive, past superiority with enough power, and not yet ascended.
+    bool mayAscend() const;
+    // Its phrases of the current confidence level, read again from the record after it was rewritten.
+    void refreshConfidencePhrases();
+
     // The changes the activities make; each runs the life clock as a store into the cell does.
     void changeHumour(std::int32_t by) { liveHumour().addNumber(by); }
     void changeConfidence(std::int32_t by) { liveConfidence().addNumber(by); }

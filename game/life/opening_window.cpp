@@ -1,7 +1,6 @@
 #include "game/life/opening_window.h"
 
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
@@ -74,7 +73,7 @@ void OpeningWindow::Button2Click() {
     const std::int32_t savedAge = creature.savedAge();
     if (savedAge >= creature.number(c::kBirthAge)) main.EnableCareButtons();
     if (savedAge >= creature.number(c::kChildhoodAge)) main.EnableActivityButtons();
-    if (game.novo().mayAscend()) main.EnableAscension();
+    if (creature.mayAscend()) main.EnableAscension();
     if (creature.liveAge().number() > creature.number(c::kChildhoodAge) &&
         creature.liveConfidence().number() > kGreetingConfidence) {
         main.Eitimer.start();

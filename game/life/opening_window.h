@@ -4,8 +4,6 @@
 #include "kit/controls.h"
 #include "records/line_record.h"
 
-#include <array>
-
 namespace mrv {
 
 // The opening window: the player picks a creature file, sees who it is, gives its password and makes

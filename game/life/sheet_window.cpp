@@ -2,7 +2,6 @@
 
 #include "game/activities/familiar_window.h"
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"

@@ -1,7 +1,6 @@
 // The blessings: when the calendar comes back to the creature's moon phase, season or element of
 // birth, it may take that blessing once.
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"

@@ -113,7 +113,7 @@ void MainWindow::sazonChange() {
     if (creatureBornAndOpen() && creature.line(creature::kBirthSeason) == sazon.text()) {
         bonsazon.setEnabled(true);
     }
-    const std::string& relationship = game.novo().difnum.text();
+    const std::string& relationship = creature.relationshipLevel();
     const std::int32_t change = relationship == "1" ? -1 : relationship == "3" ? 1 : 0;
     if (change != 0) {
         creature.changePower(change);

@@ -2,7 +2,6 @@
 // while, it sulks when nobody greets it, and it dies.
 #include "game/activities/circle_window.h"
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"

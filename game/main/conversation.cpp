@@ -3,7 +3,6 @@
 #include "game/activities/magic_window.h"
 #include "game/activities/oracle_window.h"
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/text_search.h"

@@ -2,7 +2,6 @@
 // tick, changing its face, moving it about its place and speaking the taught phrases.
 #include "game/activities/school_window.h"
 #include "game/game.h"
-#include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/text_search.h"

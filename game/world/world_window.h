@@ -3,8 +3,6 @@
 #include "game/game_window.h"
 #include "kit/controls.h"
 
-#include <array>
-
 namespace mrv {
 
 // The world window: defines the world once (name, code, gods, starting element) and lets an ascended
