@@ -26,10 +26,15 @@ void GameWindow::markCreated() {
     if (const auto flag = entry().flag) game.main().flag(*flag).store(marker::kYes);
 }
 
+void GameWindow::paintWindow(Color color) {
+    setColor(color);
+    setFontColor(readableTextOn(color));
+}
+
 void GameWindow::ApplyTheme() {
     MainWindow& main = game.main();
     if (const auto& panel = main.baipanel.color()) {
-        setColor(*panel);
+        paintWindow(*panel);
         for (Control* control : themed.panels) {
             control->setColor(*panel);
             control->setFontColor(readableTextOn(*panel));

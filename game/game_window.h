@@ -61,6 +61,8 @@ class GameWindow : public Window {
         BorderPieces* borders = nullptr;
     };
     void declareTheme(ThemedControls controls) { themed = std::move(controls); }
+    // Gives the window a colour and its captions a text colour that reads on it.
+    void paintWindow(Color color);
 
     Game& game;
 

@@ -5,6 +5,7 @@
 #include "game/life/view/creation_view.h"
 #include "game/life/view/encounter_view.h"
 #include "game/life/view/opening_view.h"
+#include "game/life/view/reproduction_view.h"
 #include "game/life/view/sheet_view.h"
 #include "game/main/view/main_window_view.h"
 #include "game/world/view/event_log_view.h"
@@ -24,6 +25,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Sheet, makeSheetView},         {WindowId::School, makeSchoolView},
     {WindowId::Music, makeMusicView},         {WindowId::EventLog, makeEventLogView},
     {WindowId::Ascension, makeAscensionView}, {WindowId::Encounter, makeEncounterView},
+    {WindowId::Reproduction, makeReproductionView},
 };
 
 }  // namespace

@@ -68,6 +68,9 @@ class Control {
     // Raises it above its siblings.
     void bringToFront();
     int stackingOrder() const { return stacking; }
+    // Puts the keyboard's cursor in it; the count tells the view a new request came.
+    void takeFocus() { update(focusRequests, focusRequests + 1); }
+    int focusRequestCount() const { return focusRequests; }
 
     Signal& changed() { return changedSignal; }
 
@@ -93,6 +96,7 @@ class Control {
     std::optional<Color> foreground;
     std::optional<Geometry> bounds;
     int stacking = 0;
+    int focusRequests = 0;
     Signal changedSignal;
 };
 
@@ -254,6 +258,7 @@ class RadioButton : public CheckBox {
     }
     void click() override;
     void check();
+    bool grouped() const { return group != nullptr; }
 
   private:
     std::vector<RadioButton*>* group;

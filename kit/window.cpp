@@ -17,6 +17,12 @@ void Window::setColor(Color color) {
     changedSignal.notify();
 }
 
+void Window::setFontColor(Color color) {
+    if (foreground == color) return;
+    foreground = color;
+    changedSignal.notify();
+}
+
 void Window::setWidth(int pixels) {
     if (widthPixels == pixels) return;
     widthPixels = pixels;

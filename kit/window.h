@@ -22,6 +22,9 @@ class Window {
     void setCaption(std::string_view caption);
     const std::optional<Color>& color() const { return background; }
     void setColor(Color color);
+    // The colour of the captions that sit on the window itself.
+    const std::optional<Color>& fontColor() const { return foreground; }
+    void setFontColor(Color color);
     // Unset, the view keeps its own width.
     const std::optional<int>& width() const { return widthPixels; }
     void setWidth(int pixels);
@@ -58,6 +61,7 @@ class Window {
     std::string title;
     WindowHost& host;
     std::optional<Color> background;
+    std::optional<Color> foreground;
     std::optional<int> widthPixels;
     bool isShowing = false;
     bool closing = false;

@@ -1,5 +1,8 @@
 #include "records/race_record.h"
 
+#include "records/markers.h"
+#include "records/numbers.h"
+
 namespace mrv::race {
 
 namespace c = mrv::creature;
@@ -33,5 +36,19 @@ const std::array<LineCopy, 5> kScaledIntoCreature = {{
     {kSuperiorAge, c::kSuperiorAge},
     {kLifeSpan, c::kLifeSpan},
 }};
+
+void scaleAgesInto(const LineRecord& race, LineRecord& creature, std::int32_t ageFactor,
+                   std::int32_t stageDivisor) {
+    for (const LineCopy& scaled : kScaledIntoCreature) {
+        const std::string& value = race.line(scaled.raceLine);
+        if (scaled.raceLine == kLifeSpan && value == marker::kImmortal) {
+            creature.setLine(scaled.creatureLine, value);
+            continue;
+        }
+        const std::int32_t divisor = scaled.raceLine == kLifeSpan ? 100 : stageDivisor;
+        creature.setNumber(scaled.creatureLine,
+                           divide(multiply(race.number(scaled.raceLine), ageFactor), divisor));
+    }
+}
 
 }  // namespace mrv::race

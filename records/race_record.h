@@ -3,6 +3,7 @@
 #include "records/creature_record.h"
 
 #include <array>
+#include <cstdint>
 
 // The race file (".rc3"): 98 numbered lines describing a race, its attacks and its current leader.
 namespace mrv::race {
@@ -62,5 +63,11 @@ struct LineCopy {
 extern const std::array<LineCopy, 47> kCopiedIntoCreature;
 // Ages a new creature takes multiplied by the age factor (the life span only when it is a number).
 extern const std::array<LineCopy, 5> kScaledIntoCreature;
+
+// Gives a new creature the race's ages times `ageFactor`: the stages divided by `stageDivisor`, the life
+// span by 100, an immortal race's life span as it is. Raises the number failure on an age that is not a
+// number.
+void scaleAgesInto(const LineRecord& race, LineRecord& creature, std::int32_t ageFactor,
+                   std::int32_t stageDivisor);
 
 }  // namespace mrv::race

@@ -55,10 +55,9 @@ void keepSoul(LineRecord& world, const LineRecord& deadCreature) {
         world.setLine(field.worldLine, deadCreature.line(field.fromDeadLine));
 }
 
-void passSoulOn(LineRecord& world, LineRecord& newborn) {
+void inheritSoul(const LineRecord& world, LineRecord& newborn) {
     if (soulSlotEmpty(world)) return;
     for (const auto& field : kSoulFields) newborn.setLine(field.toNewbornLine, world.line(field.worldLine));
-    world.setLine(kSoulSlot, marker::kNil);
 }
 
 bool soulSlotEmpty(const LineRecord& world) {

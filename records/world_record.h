@@ -69,8 +69,8 @@ extern const std::array<LinePair, 7> kYuleFamiliarFields;
 
 // Copies the dead creature's soul into the slot, overwriting a full slot.
 void keepSoul(LineRecord& world, const LineRecord& deadCreature);
-// Copies the kept soul into a newborn and empties the slot; does nothing while the slot is empty.
-void passSoulOn(LineRecord& world, LineRecord& newborn);
+// Copies the kept soul into a newborn, leaving it kept; does nothing while the slot is empty.
+void inheritSoul(const LineRecord& world, LineRecord& newborn);
 
 bool soulSlotEmpty(const LineRecord& world);
 

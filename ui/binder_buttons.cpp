@@ -59,8 +59,11 @@ void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
 
 void bind(QAbstractButton* widget, CheckBox& box, Dispatcher& dispatcher) {
     widget->setCheckable(true);
-    // Qt would uncheck the radio buttons that share a parent; the rules' group decides instead.
-    widget->setAutoExclusive(false);
+    // The radio buttons of a group stay exclusive among their siblings, as the rules' group is (a view gives
+    // each group a parent of its own): Qt tells a screen reader that a button that is not exclusive is a
+    // check box. Other buttons follow the rules alone.
+    const auto* radio = dynamic_cast<RadioButton*>(&box);
+    widget->setAutoExclusive(radio && radio->grouped());
     auto* binding = new Binding(widget, &dispatcher, [widget, &box](Binding& self) {
         self.showCommon(widget, box, !box.caption().empty());
         widget->setText(qtText(box.caption()));

@@ -95,9 +95,11 @@ void bindWindow(QWidget* view, Window& window) {
     if (view->findChild<Binding*>(kWindowBinding, Qt::FindDirectChildrenOnly)) return;
     auto* binding = new Binding(view, nullptr, [view, &window](Binding&) {
         view->setWindowTitle(qtText(window.caption()));
-        if (const auto& color = window.color()) {
+        if (window.color() || window.fontColor()) {
             QPalette palette = view->palette();
-            palette.setColor(QPalette::Window, qtColor(*color));
+            if (const auto& color = window.color()) palette.setColor(QPalette::Window, qtColor(*color));
+            if (const auto& color = window.fontColor())
+                palette.setColor(QPalette::WindowText, qtColor(*color));
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }

@@ -75,6 +75,10 @@ void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, 
         stackingShown = control.stackingOrder();
         widget->raise();
     }
+    if (control.focusRequestCount() != focusShown) {
+        focusShown = control.focusRequestCount();
+        widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace mrv::ui

@@ -58,6 +58,7 @@ class Binding : public QObject {
     std::map<QEvent::Type, std::function<void()>> mouseInputs;
     bool inCopy = false;
     int stackingShown = 0;
+    int focusShown = 0;
 };
 
 }  // namespace mrv::ui

@@ -22,7 +22,11 @@ void setUp(QFileDialog& dialog, const FileDialogRequest& request) {
         }
     }
     if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
-    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    // The name offered is a name in the folder, never a path: a creature called "a/b" would otherwise
+    // be offered a folder that is not there.
+    if (!request.fileName.empty())
+        dialog.selectFile(
+            QString::fromStdString(request.fileName).replace(QLatin1Char('/'), QLatin1Char('_')));
 }
 
 std::optional<std::string> chosen(QFileDialog& dialog) {

@@ -189,16 +189,7 @@ void CreationWindow::fillNewCreature() {
 
     for (const race::LineCopy& copy : race::kCopiedIntoCreature)
         CharMemo.setLine(copy.creatureLine, RacaMemo.line(copy.raceLine));
-    const std::int32_t ageFactor = agerandom.value();
-    for (const race::LineCopy& scaled : race::kScaledIntoCreature) {
-        const std::string& value = RacaMemo.line(scaled.raceLine);
-        if (scaled.raceLine == race::kLifeSpan && value == kImmortal) {
-            CharMemo.setLine(scaled.creatureLine, value);
-            continue;
-        }
-        CharMemo.setNumber(scaled.creatureLine,
-                           divide(multiply(RacaMemo.number(scaled.raceLine), ageFactor), 100));
-    }
+    race::scaleAgesInto(RacaMemo, CharMemo, agerandom.value(), 100);
 
     const std::int32_t humour = hrandom.value();
     CharMemo.setNumber(c::kHighestHumour, divide(add(RacaMemo.number(race::kHighestHumourBase), humour), 2));

@@ -63,7 +63,7 @@ void EncounterWindow::FormCreate() {
 
 void EncounterWindow::ApplyTheme() {
     GameWindow::ApplyTheme();
-    if (const auto& field = game.main().falacombo.color()) setColor(*field);
+    if (const auto& field = game.main().falacombo.color()) paintWindow(*field);
 }
 
 void EncounterWindow::showFromMainWindow() {
@@ -162,7 +162,9 @@ void EncounterWindow::okClick() {
 }
 
 void EncounterWindow::reproClick() {
-    // Shown first: a reproduction window that cannot show leaves the player in the encounter.
+    // Prepared and shown first: a reproduction window that cannot be prepared leaves the player in the
+    // encounter.
+    game.repro().Prepare();
     game.repro().show();
     close();
     game.main().CoverButtons();

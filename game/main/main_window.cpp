@@ -166,7 +166,7 @@ void MainWindow::wireCells() {
 
 void MainWindow::FormCreate() {
     backpanel.bringToFront();
-    setColor({0, 0, 0});
+    paintWindow({0, 0, 0});
     showMessage(kWelcome);
     velocidade.store("500");
     Lento1.setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/life/open_creature.h"
+#include "game/life/reproduction_window.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
 #include "records/codec.h"
@@ -140,6 +141,7 @@ void WorldWindow::okbutClick() {
     info.setLine(w::kGodOfStrength, dfor.value());
     info.setLine(w::kGodOfIntelligence, dint.value());
     info.setLine(w::kGodOfPower, dpod.value());
+    game.repro().nameHouses(dfor.value(), dint.value(), dpod.value());
 
     for (int line = w::kFirstElementScore; line < w::kFirstElementScore + 8; ++line) info.setNumber(line, 0);
     info.setNumber(w::kHighestElementScore, kElementStartScore);

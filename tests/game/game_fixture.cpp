@@ -45,6 +45,8 @@ void GameFixture::writeDataFiles(std::string_view leaveOut) {
         {"texto/falas.dat", {"Oi", "Tchau!", "Como vai?"}},
         {"texto/reg.dat", {"Registro de Teste"}},
         {"texto/musica.dat", musicLines},
+        {"texto/homem.dat", {"Abel", "Bento", "Caio"}},
+        {"texto/mulher.dat", {"Alba", "Bruna", "Clara"}},
         {"texto/magia.mg3",
          {"Feitiço", "Luz", "prim", "1", "0", "Nil", "Brilha.", "Nil", "Conf", "1", "Fim"}},
     };

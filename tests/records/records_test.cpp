@@ -104,7 +104,7 @@ LineRecord emptyWorld() {
     return world;
 }
 
-TEST(SoulSlot, DeathFillsItAndRebirthEmptiesIt) {
+TEST(SoulSlot, DeathFillsItAndANewbornInheritsIt) {
     LineRecord world = emptyWorld();
     LineRecord dead =
         creatureWith({{87, "x"}, {98, "Gato"}, {107, "9"}, {103, "Fogo"}, {79, "ultimo"}, {80, "#DR"}});
@@ -116,16 +116,16 @@ TEST(SoulSlot, DeathFillsItAndRebirthEmptiesIt) {
     EXPECT_FALSE(world::soulSlotEmpty(world));
 
     LineRecord newborn = c::newChildRecord();
-    world::passSoulOn(world, newborn);
+    world::inheritSoul(world, newborn);
     EXPECT_EQ(newborn.line(85), "x");
     EXPECT_EQ(newborn.line(87), "");
     EXPECT_EQ(newborn.line(98), "Gato");
     EXPECT_EQ(newborn.line(107), "9");
     EXPECT_EQ(newborn.line(80), "#DR");
-    EXPECT_EQ(world.line(17), "Nil");
 
+    world.setLine(world::kSoulSlot, marker::kNil);
     LineRecord second = c::newChildRecord();
-    world::passSoulOn(world, second);
+    world::inheritSoul(world, second);
     EXPECT_EQ(second.line(85), "");
 }
 

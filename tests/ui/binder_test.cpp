@@ -5,6 +5,7 @@
 #include "sample_window.h"
 #include "ui/qt_pictures.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -237,6 +238,9 @@ TEST_F(BinderTest, CheckBoxesAndRadioButtonsFollowTheRulesNotQt) {
     // A click on the checked radio button leaves it checked, as the rules say.
     form.noite->click();
     EXPECT_TRUE(form.noite->isChecked());
+
+    // A screen reader hears the buttons of a group as radio buttons.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.noite)->role(), QAccessible::RadioButton);
 }
 
 TEST_F(BinderTest, ChoosingInListsSelectsInTheRules) {

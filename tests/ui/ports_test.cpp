@@ -165,6 +165,12 @@ TEST_F(QtFileDialogsTest, SaveAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.saveFile(request), folder.filePath("dialog_new.mun").toStdString());
 }
 
+TEST_F(QtFileDialogsTest, SaveOffersANameInTheFolderNeverAPath) {
+    request.fileName = "../dialog/new.mun";
+    whenOpen<QFileDialog>([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_EQ(dialogs.saveFile(request), folder.filePath(".._dialog_new.mun").toStdString());
+}
+
 TEST(QtDialogsTest, BoxesCarryTheProgramsTitleAndConfirmationsTheirAnswer) {
     mrv::ui::QtDialogs dialogs("Morvelo III");
     const struct {

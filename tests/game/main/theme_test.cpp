@@ -26,6 +26,11 @@ TEST_F(ThemeTest, TextIsReadableOnItsFillInEveryWindowUnderEveryElement) {
     for (const char* element : {"Aura", "Trevas", "Planta", "Lua", "Fogo", "Água", "Terra", "Ar"}) {
         game->main().elem.store(element);
         for (GameWindow* window : game->windows()) {
+            if (const auto& fill = window->color()) {
+                EXPECT_GE(contrastRatio(window->fontColor().value_or(Color{0, 0, 0}), *fill),
+                          kReadableContrast)
+                    << element << ": " << window->name();
+            }
             for (Control* control : window->controls()) {
                 if (!control->color() || !showsText(*control)) continue;
                 const Color text = control->fontColor().value_or(Color{0, 0, 0});

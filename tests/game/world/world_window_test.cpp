@@ -1,6 +1,7 @@
 #include "game/world/world_window.h"
 
 #include "game/life/creation_window.h"
+#include "game/life/reproduction_window.h"
 #include "game/main/main_window.h"
 #include "game/world/event_log_window.h"
 #include "records/creature_record.h"
@@ -130,6 +131,9 @@ TEST_F(WorldWindowTest, DefiningTheWorldWithFireSavesItRecolorsAndOpensTheChroni
     EXPECT_EQ(mundo().nomecap.caption(), "Aurora");
     EXPECT_EQ(mundo().Deusacap.caption(), "Selene");
     EXPECT_EQ(mundo().Deuscap.caption(), "Tarvos");
+    EXPECT_EQ((Lines{game->repro().forradio.caption(), game->repro().intradio.caption(),
+                     game->repro().podradio.caption()}),
+              (Lines{"Casa de Ferro", "Casa de Pena", "Casa de Raio"}));
 
     // Lines 6 to 14: the highest score, then Aura, Trevas, Planta, Lua, Terra, Ar, Água, Fogo.
     const Lines scores = {"50", "0", "0", "0", "0", "0", "0", "0", "50"};
