@@ -20,11 +20,16 @@ namespace mrv::ui {
 namespace {
 
 constexpr std::pair<WindowId, ViewMaker> kViews[] = {
-    {WindowId::Main, makeMainWindowView},     {WindowId::World, makeWorldWindowView},
-    {WindowId::Creation, makeCreationView},   {WindowId::Opening, makeOpeningView},
-    {WindowId::Sheet, makeSheetView},         {WindowId::School, makeSchoolView},
-    {WindowId::Music, makeMusicView},         {WindowId::EventLog, makeEventLogView},
-    {WindowId::Ascension, makeAscensionView}, {WindowId::Encounter, makeEncounterView},
+    {WindowId::Main, makeMainWindowView},
+    {WindowId::World, makeWorldWindowView},
+    {WindowId::Creation, makeCreationView},
+    {WindowId::Opening, makeOpeningView},
+    {WindowId::Sheet, makeSheetView},
+    {WindowId::School, makeSchoolView},
+    {WindowId::Music, makeMusicView},
+    {WindowId::EventLog, makeEventLogView},
+    {WindowId::Ascension, makeAscensionView},
+    {WindowId::Encounter, makeEncounterView},
     {WindowId::Reproduction, makeReproductionView},
 };
 
