@@ -18,7 +18,8 @@ namespace mrv::testing {
 
 // A whole game on the virtual clock and the scripted ports, in a program folder of its own that holds
 // a small world (63 lines, no world defined, autumn of year 12, week 3, full moon, Aura), phrase list,
-// chronicle and three names in each name list. The game's working folder is the program folder too, so "erro.mrv" lands there.
+// chronicle and three names in each name list. The game's working folder is the program folder too, so
+// "erro.mrv" lands there.
 class GameFixture {
   public:
     GameFixture();
