@@ -61,8 +61,9 @@ TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
     });
 
     EXPECT_EQ(program.run(), 0);
-    EXPECT_EQ(opened, (std::vector<std::string>{"MundoForm", "NovoForm", "OpenForm", "FichaForm", "EscForm",
-                                                "ReproForm", "Encform", "AscForm", "MusiForm", "regform"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"MundoForm", "NovoForm", "OpenForm", "FichaForm", "ElemForm",
+                                                "EscForm", "ReproForm", "Encform", "AscForm", "MusiForm",
+                                                "regform"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }
