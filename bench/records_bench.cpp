@@ -1,7 +1,8 @@
-// What the file layer costs: a password digest (meant to be about a sixth of a second), and loading
-// and saving a creature file.
+// What the file layer costs: a password digest (meant to be about a sixth of a second), loading and
+// saving a creature file, and a spell book of 100,000 lines loaded, counted and searched.
 #include "records/creature_record.h"
 #include "records/password.h"
+#include "records/spell_book.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,5 +38,31 @@ void saveAndLoadCreature(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(saveAndLoadCreature)->Unit(benchmark::kMicrosecond);
+
+// Blocks of ten lines up to 100,000, the name searched for in the last one.
+void loadCountAndLocateInABigSpellBook(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "mrv-bench-book.mg3").string();
+    mrv::LineRecord book;
+    for (int spell = 0; spell < 10000; ++spell) {
+        for (const std::string& line : mrv::spell::lines({.name = "Feitiço número " + std::to_string(spell),
+                                       .kind = "prim",
+                                       .cost = "3",
+                                       .permanentCost = "0",
+                                       .picture = "Nil",
+                                       .text = "Brilha.",
+                                       .restriction = "Nil",
+                                       .pairs = {{"Conf", "1"}}}))
+            book.append(line);
+    }
+    book.save(path);
+    mrv::LineRecord loaded;
+    for (auto _ : state) {
+        loaded.load(path);
+        benchmark::DoNotOptimize(mrv::spell::countSpells(loaded));
+        benchmark::DoNotOptimize(mrv::spell::locate(loaded, "número 9999"));
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(loadCountAndLocateInABigSpellBook)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,6 +102,10 @@ void Button::pointAt() {
     if (acceptsInput() && onMouseMove) onMouseMove();
 }
 
+void Panel::click() {
+    if (acceptsInput() && onClick) onClick();
+}
+
 void PictureBox::click() {
     if (acceptsInput() && onClick) onClick();
 }

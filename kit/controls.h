@@ -106,6 +106,8 @@ using Handler = std::function<void()>;
 class Label : public Control {
   public:
     using Control::Control;
+    Label(Window& owner, std::string name, std::string caption)
+        : Control(owner, std::move(name)), text(std::move(caption)) {}
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
     Handler onClick;
@@ -367,6 +369,9 @@ class Panel : public Control {
     using Control::Control;
     const std::string& caption() const { return text; }
     void setCaption(std::string_view caption) { update(text, std::string(caption)); }
+    // A click anywhere on it that no control inside takes.
+    Handler onClick;
+    void click();
 
   private:
     std::string text;

@@ -29,6 +29,18 @@ void Window::setWidth(int pixels) {
     changedSignal.notify();
 }
 
+void Window::setHeight(int pixels) {
+    if (heightPixels == pixels) return;
+    heightPixels = pixels;
+    changedSignal.notify();
+}
+
+void Window::setBorderless(bool borderless) {
+    if (isBorderless == borderless) return;
+    isBorderless = borderless;
+    changedSignal.notify();
+}
+
 void Window::show() {
     host.show(*this);
     isShowing = true;

@@ -25,9 +25,14 @@ class Window {
     // The colour of the captions that sit on the window itself.
     const std::optional<Color>& fontColor() const { return foreground; }
     void setFontColor(Color color);
-    // Unset, the view keeps its own width.
+    // Unset, the view keeps its own width and height.
     const std::optional<int>& width() const { return widthPixels; }
     void setWidth(int pixels);
+    const std::optional<int>& height() const { return heightPixels; }
+    void setHeight(int pixels);
+    // Without the desktop's frame and kept above the other windows.
+    bool borderless() const { return isBorderless; }
+    void setBorderless(bool borderless);
 
     bool showing() const { return isShowing; }
     void show();
@@ -63,6 +68,8 @@ class Window {
     std::optional<Color> background;
     std::optional<Color> foreground;
     std::optional<int> widthPixels;
+    std::optional<int> heightPixels;
+    bool isBorderless = false;
     bool isShowing = false;
     bool closing = false;
     std::vector<Control*> owned;

@@ -49,7 +49,8 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
            tryBind<QComboBox, ListControl>(widget, control, dispatcher) ||
            tryBind<QListWidget, ListControl>(widget, control, dispatcher) ||
            tryBind<QAbstractSlider, ScrollBar>(widget, control, dispatcher) ||
-           tryBind<QWidget, Panel>(widget, control) || tryBind<ShapeWidget, Shape>(widget, control) ||
+           tryBind<QWidget, Panel>(widget, control, dispatcher) ||
+           tryBind<ShapeWidget, Shape>(widget, control) ||
            tryBind<QStackedWidget, PageControl>(widget, control) ||
            tryBind<QTabBar, PageControl>(widget, control, dispatcher) ||
            tryBind<QTabWidget, PageControl>(widget, control, dispatcher);

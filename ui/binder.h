@@ -45,7 +45,7 @@ void bind(QListWidget* widget, ListControl& list, Dispatcher& dispatcher);
 // A QScrollBar or a QSlider.
 void bind(QAbstractSlider* widget, ScrollBar& bar, Dispatcher& dispatcher);
 // A QLabel or QGroupBox shows the caption; any other widget only the common state.
-void bind(QWidget* widget, Panel& panel);
+void bind(QWidget* widget, Panel& panel, Dispatcher& dispatcher);
 void bind(ShapeWidget* widget, Shape& shape);
 // The caption "-" makes a separator.
 void bind(QAction* action, MenuItem& item, Dispatcher& dispatcher);

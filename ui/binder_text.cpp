@@ -77,16 +77,17 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     binding->copy();
 }
 
-void bind(QWidget* widget, Panel& panel) {
+void bind(QWidget* widget, Panel& panel, Dispatcher& dispatcher) {
     auto* label = qobject_cast<QLabel*>(widget);
     if (label) label->setTextFormat(Qt::PlainText);
     auto* group = qobject_cast<QGroupBox*>(widget);
-    auto* binding = new Binding(widget, nullptr, [widget, label, group, &panel](Binding& self) {
+    auto* binding = new Binding(widget, &dispatcher, [widget, label, group, &panel](Binding& self) {
         self.showCommon(widget, panel, (label || group) && !panel.caption().empty());
         if (label) label->setText(qtText(panel.caption()));
         if (group) group->setTitle(qtText(panel.caption()));
     });
     binding->follow(panel.changed());
+    if (panel.onClick) binding->onMouse(QEvent::MouseButtonRelease, [&panel] { panel.click(); });
     binding->copy();
 }
 
@@ -105,6 +106,15 @@ void bindWindow(QWidget* view, Window& window) {
         }
         if (const auto& width = window.width(); width && view->width() != *width)
             view->resize(*width, view->height());
+        if (const auto& height = window.height(); height && view->height() != *height)
+            view->resize(view->width(), *height);
+        if (view->windowFlags().testFlag(Qt::FramelessWindowHint) != window.borderless()) {
+            // New flags hide a window until it is shown again.
+            const bool visible = view->isVisible();
+            view->setWindowFlag(Qt::FramelessWindowHint, window.borderless());
+            view->setWindowFlag(Qt::WindowStaysOnTopHint, window.borderless());
+            if (visible) view->show();
+        }
     });
     binding->setObjectName(kWindowBinding);
     binding->follow(window.changed());

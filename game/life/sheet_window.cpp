@@ -101,6 +101,7 @@ void SheetWindow::Prepare() {
 }
 
 void SheetWindow::abrirClick() {
+    game.fam().ShowFamiliar();
     game.fam().show();
 }
 

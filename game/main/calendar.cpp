@@ -1,6 +1,7 @@
 // The world's clock: weeks, seasons, years, the moon's two-timer machine, the ruling element's theme
 // and the age tick, as the change handlers of the main window's calendar cells.
 #include "game/activities/circle_window.h"
+#include "game/activities/familiar_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/life/open_creature.h"
@@ -202,7 +203,10 @@ void MainWindow::applyElement(std::string_view element) {
 
 void MainWindow::ativoChange() {
     const bool open = ativo.text() == marker::kYes;
-    if (!open) bt2.stop();
+    if (!open) {
+        bt2.stop();
+        game.fam().stopBlinking();
+    }
     bt1.setEnabled(open);
     agetimer.setEnabled(open);
     but(4).setEnabled(open);

@@ -1,6 +1,7 @@
 #include "game/main/main_window.h"
 
 #include "game/activities/circle_window.h"
+#include "game/activities/familiar_window.h"
 #include "game/activities/magic_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
@@ -256,6 +257,7 @@ void MainWindow::CloseCreature() {
 
     game.reg().save();
     game.magi().saveBook();
+    game.fam().close();
     game.mundo().close();
     enfeite.hide();
     game.circ().roda.store("0");

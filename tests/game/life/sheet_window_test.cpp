@@ -137,7 +137,9 @@ TEST_F(SheetWindowTest, TheFamiliarCanBeOpenedOnlyWhenThereIsOne) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.familiar);
-        openCreature({{c::kFamiliarName, test.familiar}});
+        openCreature({{c::kFamiliarName, test.familiar},
+                      {c::kFamiliarPicture, "gato.bmp"},
+                      {c::kFamiliarBlinkingPicture, "gato2.bmp"}});
         ficha().Prepare();
         EXPECT_EQ(ficha().fam.caption(), test.shown);
         EXPECT_EQ(ficha().abrir.enabled(), test.canOpen);
