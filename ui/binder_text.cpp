@@ -74,6 +74,8 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     QObject::connect(widget, &QPlainTextEdit::textChanged, binding, [binding, widget, &memo] {
         binding->act([&] { memo.type(widget->toPlainText().toStdString()); });
     });
+    binding->onMouse(
+        QEvent::MouseButtonDblClick, [&memo] { memo.doubleClick(); }, widget->viewport());
     binding->copy();
 }
 

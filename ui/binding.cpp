@@ -28,10 +28,12 @@ void Binding::act(const std::function<void()>& input) {
     copy();
 }
 
-void Binding::onMouse(QEvent::Type type, std::function<void()> input) {
-    if (mouseInputs.empty()) parent()->installEventFilter(this);
+void Binding::onMouse(QEvent::Type type, std::function<void()> input, QWidget* area) {
+    QObject* source = area ? area : parent();
+    // Installing the filter again where it is already only moves it to the front.
+    source->installEventFilter(this);
     if (type == QEvent::MouseMove) {
-        if (auto* widget = qobject_cast<QWidget*>(parent())) widget->setMouseTracking(true);
+        if (auto* widget = qobject_cast<QWidget*>(source)) widget->setMouseTracking(true);
     }
     mouseInputs[type] = std::move(input);
 }

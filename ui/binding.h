@@ -40,8 +40,9 @@ class Binding : public QObject {
     // Sends the player's input into the rules, unless it was provoked by a copy.
     void act(const std::function<void()>& input);
 
-    // Sends a left click (press and release inside), a double click or a mouse move on the widget.
-    void onMouse(QEvent::Type type, std::function<void()> input);
+    // Sends a left click (press and release inside), a double click or a mouse move on the widget, or on
+    // `area` where the widget takes its mouse events there (a text box's viewport).
+    void onMouse(QEvent::Type type, std::function<void()> input, QWidget* area = nullptr);
 
     // The state every control has: enabled, visible, hint, colours, geometry and stacking order.
     // The hint becomes the accessible name when the widget shows no text of its own; a widget that

@@ -223,6 +223,15 @@ TEST_F(BinderTest, TypingIntoTheMemoKeepsANewLineAtTheEndAndRefusesWhatFilesCann
     EXPECT_EQ(window.diarioChanges, 3);
 }
 
+TEST_F(BinderTest, ADoubleClickInTheMemosTextReachesTheRules) {
+    form.view->show();
+    QTest::mouseDClick(form.diario->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.diarioDoubleClicks, 1);
+    window.diario.setEnabled(false);
+    QTest::mouseDClick(form.diario->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.diarioDoubleClicks, 1);
+}
+
 TEST_F(BinderTest, CheckBoxesAndRadioButtonsFollowTheRulesNotQt) {
     form.som->click();
     EXPECT_TRUE(window.som.checked());
