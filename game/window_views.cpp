@@ -1,5 +1,6 @@
 #include "game/window_views.h"
 
+#include "game/activities/view/race_dome_view.h"
 #include "game/activities/view/school_view.h"
 #include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
@@ -31,6 +32,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Ascension, makeAscensionView},
     {WindowId::Encounter, makeEncounterView},
     {WindowId::Reproduction, makeReproductionView},
+    {WindowId::RaceDome, makeRaceDomeView},
 };
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
 
     EXPECT_EQ(program.run(), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"MundoForm", "NovoForm", "OpenForm", "FichaForm", "EscForm",
-                                                "ReproForm", "Encform", "AscForm", "MusiForm", "regform"}));
+                                                "ReproForm", "Encform", "DomoForm", "AscForm", "MusiForm",
+                                                "regform"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }
