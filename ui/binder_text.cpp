@@ -101,7 +101,7 @@ void bindWindow(QWidget* view, Window& window) {
             QPalette palette = view->palette();
             if (const auto& color = window.color()) palette.setColor(QPalette::Window, qtColor(*color));
             if (const auto& color = window.fontColor())
-                palette.setColor(QPalette::WindowText, qtColor(*color));
+                setEnabledTextColor(palette, QPalette::WindowText, qtColor(*color));
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }

@@ -10,6 +10,10 @@ QColor qtColor(Color color) {
     return QColor(color.red, color.green, color.blue);
 }
 
+void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, color);
+}
+
 Binding::Binding(QObject* owner, Dispatcher* dispatcher, std::function<void(Binding&)> copyState)
     : QObject(owner), dispatcher(dispatcher), copyState(std::move(copyState)) {}
 
@@ -65,7 +69,7 @@ void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, 
         }
         if (const auto& foreground = control.fontColor()) {
             for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                palette.setColor(role, qtColor(*foreground));
+                setEnabledTextColor(palette, role, qtColor(*foreground));
             }
         }
         widget->setPalette(palette);

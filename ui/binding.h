@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,9 @@ class QWidget;
 namespace mrv::ui {
 
 QColor qtColor(Color color);
+// Gives the text of an enabled widget its colour; disabled text keeps the style's muted one, so that a
+// disabled control on a themed window still looks disabled.
+void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 inline QString qtText(const std::string& text) {
     return QString::fromStdString(text);
 }

@@ -106,6 +106,8 @@ TEST_F(BinderTest, WidgetsFollowTheRules) {
     EXPECT_TRUE(form.fundo->autoFillBackground());
     EXPECT_EQ(form.fundo->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_EQ(form.fundo->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    // Disabled text on the panel keeps the style's muted colour, and its buttons look disabled.
+    EXPECT_NE(form.fundo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(255, 255, 0));
     EXPECT_EQ(form.fundo->text(), "Bem vindo");
     EXPECT_EQ(form.som->geometry(), QRect(5, 6, 70, 21));
     EXPECT_EQ(form.nome->text(), "Bia");

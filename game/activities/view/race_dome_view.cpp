@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace mrv::ui {
@@ -67,6 +68,11 @@ QWidget* racePage() {
 
     auto* text = widgetFor<QPlainTextEdit>("infomemo");
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A paragraph to be read, not a field to be typed in.
+    QFont reading = text->font();
+    reading.setPointSizeF(reading.pointSizeF() * 1.15);
+    text->setFont(reading);
+    text->document()->setDocumentMargin(10);
     layout->addWidget(text, 1);
     return page;
 }
@@ -189,7 +195,9 @@ QWidget* attackLook() {
     grid->addLayout(directions, 2, 1);
 
     grid->addWidget(new QLabel(QStringLiteral("Tipo:")), 3, 0);
-    grid->addWidget(widgetFor<QComboBox>("atntipo"), 3, 1, Qt::AlignLeft);
+    auto* type = widgetFor<QComboBox>("atntipo");
+    type->setMinimumWidth(type->fontMetrics().horizontalAdvance(QStringLiteral("Inteligência")) + 48);
+    grid->addWidget(type, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
     return look;

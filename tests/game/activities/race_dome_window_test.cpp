@@ -116,6 +116,12 @@ class RaceDomeTest : public testing::GameTest {
     std::string lastEntry() { return game->reg().lista.items().back(); }
     std::int32_t maxPower() { return game->creature().number(c::kMaxPower); }
     std::int32_t livePower() { return game->creature().livePower().number(); }
+    Lines specialAttack() {
+        Lines attack;
+        for (int line = c::kSpecialAttack; line < c::kSpecialAttack + 10; ++line)
+            attack.push_back(game->creature().line(line));
+        return attack;
+    }
 
     MainWindow& main() { return game->main(); }
     RaceDomeWindow& domo() { return game->domo(); }
@@ -492,10 +498,8 @@ TEST_F(RaceDomeTest, LearningCopiesTheRaceAttackOverTheCreaturesOwn) {
     enter();
     openRace(lupino());
     domo().attacks[2].learn.click();
-    Lines attack;
-    for (int line = c::kSpecialAttack; line < c::kSpecialAttack + 10; ++line)
-        attack.push_back(game->creature().line(line));
-    EXPECT_EQ(attack, (Lines{"Garra Lunar", "2", "lpat3.bmp", "For", "0", "20", "0", "0", "0", "4"}));
+    EXPECT_EQ(specialAttack(),
+              (Lines{"Garra Lunar", "2", "lpat3.bmp", "For", "0", "20", "0", "0", "0", "4"}));
     EXPECT_EQ(fakes.dialogs.texts().back(), "Garra Lunar aprendido!");
 
     // A stranger's attack whose factors are no numbers is not learnt.
@@ -562,12 +566,6 @@ class RaceDomeCreationTest : public RaceDomeTest {
         domo().atntipo.select(1);
         domo().danobar.setPosition(100);
         domo().bintbar.setPosition(2);
-    }
-    Lines specialAttack() {
-        Lines attack;
-        for (int line = c::kSpecialAttack; line < c::kSpecialAttack + 10; ++line)
-            attack.push_back(game->creature().line(line));
-        return attack;
     }
 };
 
