@@ -51,8 +51,8 @@ void GameWindow::ApplyTheme() {
                                                                                   : readableTextOn(*field));
         }
     }
-    if (themed.borders) {
-        for (std::size_t i = 0; i < 5; ++i) (*themed.borders)[i].setPicture(main.borders[i].picture());
+    for (BorderPieces* pieces : themed.borders) {
+        for (std::size_t i = 0; i < 5; ++i) (*pieces)[i].setPicture(main.borders[i].picture());
     }
 }
 

@@ -15,17 +15,23 @@ namespace mrv {
 class Game;
 
 // The five pieces of the element's border around a window's picture: top, right, bottom-right
-// corner, bottom, left; each window names them b1 to b5 as the main window does.
+// corner, bottom, left; named b1 to b5 as the main window names them, or with another letter for a
+// window that frames more than one picture.
 struct BorderPieces {
-    explicit BorderPieces(Window& owner)
-        : pieces{PictureBox(owner, "b1"), PictureBox(owner, "b2"), PictureBox(owner, "b3"),
-                 PictureBox(owner, "b4"), PictureBox(owner, "b5")} {}
+    explicit BorderPieces(Window& owner, char letter = 'b')
+        : pieces{piece(owner, letter, 1), piece(owner, letter, 2), piece(owner, letter, 3),
+                 piece(owner, letter, 4), piece(owner, letter, 5)} {}
 
     std::array<PictureBox, 5> pieces;
 
     PictureBox& operator[](std::size_t index) { return pieces[index]; }
     auto begin() { return pieces.begin(); }
     auto end() { return pieces.end(); }
+
+  private:
+    static PictureBox piece(Window& owner, char letter, int number) {
+        return PictureBox(owner, std::string{letter, static_cast<char>('0' + number)});
+    }
 };
 
 // A window of the game. It is made with all the others when the program starts and lives until it
@@ -58,7 +64,7 @@ class GameWindow : public Window {
         std::vector<Control*> textFields = {};
         // They take the text fields' colour and keep a text colour of their own where it reads on it.
         std::vector<std::pair<Control*, Color>> ownText = {};
-        BorderPieces* borders = nullptr;
+        std::vector<BorderPieces*> borders = {};
     };
     void declareTheme(ThemedControls controls) { themed = std::move(controls); }
     // Gives the window a colour and its captions a text colour that reads on it.

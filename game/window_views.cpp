@@ -3,6 +3,7 @@
 #include "game/activities/view/elements_view.h"
 #include "game/activities/view/familiar_view.h"
 #include "game/activities/view/magic_view.h"
+#include "game/activities/view/race_dome_view.h"
 #include "game/activities/view/school_view.h"
 #include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
@@ -37,6 +38,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Elements, makeElementsView},
     {WindowId::Magic, makeMagicView},
     {WindowId::Familiar, makeFamiliarView},
+    {WindowId::RaceDome, makeRaceDomeView},
 };
 
 }  // namespace

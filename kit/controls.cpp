@@ -78,6 +78,10 @@ void Memo::setText(std::string_view text) {
     setLines(std::move(lines));
 }
 
+void Memo::doubleClick() {
+    if (acceptsInput() && onDoubleClick) onDoubleClick();
+}
+
 bool Memo::type(std::string_view text) {
     if (isReadOnly || !acceptsInput() || !fitsWindows1252(text)) return false;
     const auto before = content;

@@ -165,6 +165,8 @@ class Memo : public Control {
     // Text the player edited; refused when read-only, disabled or not storable in the game's files.
     bool type(std::string_view text);
     Handler onChange;
+    Handler onDoubleClick;
+    void doubleClick();
 
   private:
     std::vector<std::string> content;

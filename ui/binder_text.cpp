@@ -74,6 +74,8 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     QObject::connect(widget, &QPlainTextEdit::textChanged, binding, [binding, widget, &memo] {
         binding->act([&] { memo.type(widget->toPlainText().toStdString()); });
     });
+    binding->onMouse(
+        QEvent::MouseButtonDblClick, [&memo] { memo.doubleClick(); }, widget->viewport());
     binding->copy();
 }
 
@@ -100,7 +102,7 @@ void bindWindow(QWidget* view, Window& window) {
             QPalette palette = view->palette();
             if (const auto& color = window.color()) palette.setColor(QPalette::Window, qtColor(*color));
             if (const auto& color = window.fontColor())
-                palette.setColor(QPalette::WindowText, qtColor(*color));
+                setEnabledTextColor(palette, QPalette::WindowText, qtColor(*color));
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }

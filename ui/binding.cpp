@@ -10,6 +10,10 @@ QColor qtColor(Color color) {
     return QColor(color.red, color.green, color.blue);
 }
 
+void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, color);
+}
+
 Binding::Binding(QObject* owner, Dispatcher* dispatcher, std::function<void(Binding&)> copyState)
     : QObject(owner), dispatcher(dispatcher), copyState(std::move(copyState)) {}
 
@@ -28,10 +32,12 @@ void Binding::act(const std::function<void()>& input) {
     copy();
 }
 
-void Binding::onMouse(QEvent::Type type, std::function<void()> input) {
-    if (mouseInputs.empty()) parent()->installEventFilter(this);
+void Binding::onMouse(QEvent::Type type, std::function<void()> input, QWidget* area) {
+    QObject* source = area ? area : parent();
+    // Installing the filter again where it is already only moves it to the front.
+    source->installEventFilter(this);
     if (type == QEvent::MouseMove) {
-        if (auto* widget = qobject_cast<QWidget*>(parent())) widget->setMouseTracking(true);
+        if (auto* widget = qobject_cast<QWidget*>(source)) widget->setMouseTracking(true);
     }
     mouseInputs[type] = std::move(input);
 }
@@ -63,7 +69,7 @@ void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, 
         }
         if (const auto& foreground = control.fontColor()) {
             for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                palette.setColor(role, qtColor(*foreground));
+                setEnabledTextColor(palette, role, qtColor(*foreground));
             }
         }
         widget->setPalette(palette);

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,9 @@ class QWidget;
 namespace mrv::ui {
 
 QColor qtColor(Color color);
+// Gives the text of an enabled widget its colour; disabled text keeps the style's muted one, so that a
+// disabled control on a themed window still looks disabled.
+void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 inline QString qtText(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -40,8 +44,9 @@ class Binding : public QObject {
     // Sends the player's input into the rules, unless it was provoked by a copy.
     void act(const std::function<void()>& input);
 
-    // Sends a left click (press and release inside), a double click or a mouse move on the widget.
-    void onMouse(QEvent::Type type, std::function<void()> input);
+    // Sends a left click (press and release inside), a double click or a mouse move on the widget, or on
+    // `area` where the widget takes its mouse events there (a text box's viewport).
+    void onMouse(QEvent::Type type, std::function<void()> input, QWidget* area = nullptr);
 
     // The state every control has: enabled, visible, hint, colours, geometry and stacking order.
     // The hint becomes the accessible name when the widget shows no text of its own; a widget that

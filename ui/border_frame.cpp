@@ -58,27 +58,27 @@ class FramePiece : public QLabel {
     bool leadingCorner;
 };
 
-QLabel* piece(const char* name, FramePiece::Run run, bool leadingCorner) {
+QLabel* piece(char letter, int number, FramePiece::Run run, bool leadingCorner) {
     auto* label = new FramePiece(run, leadingCorner);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(QString(QLatin1Char(letter)) + QString::number(number));
     return label;
 }
 
 }  // namespace
 
-QWidget* framed(QWidget* content) {
+QWidget* framed(QWidget* content, char letter) {
     // The pieces as the main window lays them: the top one holds the top-left corner, the right one
     // the top-right corner, the bottom one the bottom-left corner, and b3 is the last corner alone.
     auto* frame = new QWidget;
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(piece("b1", FramePiece::Run::Across, true), 0, 0, 1, 2);
-    grid->addWidget(piece("b2", FramePiece::Run::Down, true), 0, 2, 2, 1);
-    grid->addWidget(piece("b5", FramePiece::Run::Down, false), 1, 0);
+    grid->addWidget(piece(letter, 1, FramePiece::Run::Across, true), 0, 0, 1, 2);
+    grid->addWidget(piece(letter, 2, FramePiece::Run::Down, true), 0, 2, 2, 1);
+    grid->addWidget(piece(letter, 5, FramePiece::Run::Down, false), 1, 0);
     grid->addWidget(content, 1, 1);
-    grid->addWidget(piece("b4", FramePiece::Run::Across, true), 2, 0, 1, 2);
-    grid->addWidget(piece("b3", FramePiece::Run::Corner, false), 2, 2);
+    grid->addWidget(piece(letter, 4, FramePiece::Run::Across, true), 2, 0, 1, 2);
+    grid->addWidget(piece(letter, 3, FramePiece::Run::Corner, false), 2, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
     return frame;

@@ -45,7 +45,7 @@ MagicWindow::MagicWindow(Game& game)
       bookFile(dataPath(game.programFolder(), kBookFile)) {
     declareTheme({.panels = {&book},
                   .textFields = {&num, &craca, &cnome, &erase, &ctexto, &feitlocal, &crestri, &fnome, &felem},
-                  .borders = &borders});
+                  .borders = {&borders}});
     wireCasting();
     wireCreation();
     onClose = [this] { FormClose(); };

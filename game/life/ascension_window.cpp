@@ -43,7 +43,7 @@ AscensionWindow::AscensionWindow(Game& game)
         field.setReadOnly(true);
         fields.push_back(&field);
     }
-    declareTheme({.panels = {&book}, .textFields = fields, .borders = &borders});
+    declareTheme({.panels = {&book}, .textFields = fields, .borders = {&borders}});
     book.setCaption("Ascensão");
     ampic.setStretch(true);
     teste.hide();

@@ -41,7 +41,7 @@ CreationWindow::CreationWindow(Game& game)
       htimer(game.scheduler(), kHumourCounterInterval),
       agerandom(agetimer, kFirstAgeFactor, 1, WrapRule::equals(kLastAgeFactor + 1, kFirstAgeFactor)),
       hrandom(htimer, 0, 1, WrapRule::equals(kHighestHumourCounter + 1, 0)) {
-    declareTheme({.textFields = {&pontos, &nome, &senha, &dono}, .borders = &borders});
+    declareTheme({.textFields = {&pontos, &nome, &senha, &dono}, .borders = {&borders}});
     wireLifeClock();
     wireCreation();
 }

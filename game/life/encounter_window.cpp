@@ -43,7 +43,7 @@ constexpr int kMoodPictures[] = {c::kCurrentSadPicture, c::kCurrentPicture, c::k
 
 EncounterWindow::EncounterWindow(Game& game)
     : GameWindow(game, kId, "Encontro"), fasetimer(game.scheduler(), kStepMs, false) {
-    declareTheme({.panels = {&Panel1, &nomecap}, .textFields = {&senha, &falacap}, .borders = &borders});
+    declareTheme({.panels = {&Panel1, &nomecap}, .textFields = {&senha, &falacap}, .borders = {&borders}});
     pic1.setStretch(true);
     pic2.setStretch(true);
     senha.setMasked(true);

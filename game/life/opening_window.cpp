@@ -21,7 +21,7 @@ constexpr std::int32_t kGreetingConfidence = 24;
 }  // namespace
 
 OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, kId, "Abrir Morvelo") {
-    declareTheme({.textFields = {&senha}, .borders = &borders});
+    declareTheme({.textFields = {&senha}, .borders = {&borders}});
     pic.setStretch(true);
     senha.setMasked(true);
     Button2.setDefault(true);

@@ -32,7 +32,7 @@ constexpr std::array<Color, 4> kBandColors = {Color{255, 255, 255}, Color{192, 1
 }  // namespace
 
 SheetWindow::SheetWindow(Game& game) : GameWindow(game, kId, "Ficha Técnica") {
-    declareTheme({.panels = {&p1, &p2, &p3}, .borders = &borders});
+    declareTheme({.panels = {&p1, &p2, &p3}, .borders = {&borders}});
     for (Bar* bar : {&forcaBar, &inteliBar, &poderBar}) {
         for (std::size_t band = 0; band < bar->size(); ++band) {
             Shape& shape = (*bar)[band];

@@ -21,7 +21,7 @@ constexpr Color kEntryText{255, 255, 0};
 
 EventLogWindow::EventLogWindow(Game& game)
     : GameWindow(game, kId, "Registro"), chronicle(dataPath(game.programFolder(), kFile)) {
-    declareTheme({.textFields = {&Edit1, &Panel1}, .ownText = {{&lista, kEntryText}}, .borders = &borders});
+    declareTheme({.textFields = {&Edit1, &Panel1}, .ownText = {{&lista, kEntryText}}, .borders = {&borders}});
     for (CheckBox& category : categories) {
         category.setChecked(true);
     }

@@ -52,7 +52,7 @@ MusicWindow::MusicWindow(Game& game)
     declareTheme({.panels = {&area, &tipo, &recentes},
                   .textFields = {&lista, &tema, &circulo, &enc, &escola, &lab, &combate, &magia, &raca.field,
                                  &domo.field},
-                  .borders = &borders});
+                  .borders = {&borders}});
     wireControls();
 }
 

@@ -36,7 +36,7 @@ constexpr std::int32_t kPrayerConfidence = 50;
 WorldWindow::WorldWindow(Game& game) : GameWindow(game, kId, "Mundo") {
     declareTheme({.panels = {&mainpanel, &infopanel},
                   .textFields = {&nome, &code, &deusa, &deus, &elsel, &dint, &dpod, &dfor},
-                  .borders = &borders});
+                  .borders = {&borders}});
 
     mapa.setStretch(true);
     nomecap.setCaption("Mundo");

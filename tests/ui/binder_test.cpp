@@ -106,6 +106,8 @@ TEST_F(BinderTest, WidgetsFollowTheRules) {
     EXPECT_TRUE(form.fundo->autoFillBackground());
     EXPECT_EQ(form.fundo->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_EQ(form.fundo->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    // Disabled text on the panel keeps the style's muted colour, and its buttons look disabled.
+    EXPECT_NE(form.fundo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(255, 255, 0));
     EXPECT_EQ(form.fundo->text(), "Bem vindo");
     EXPECT_EQ(form.som->geometry(), QRect(5, 6, 70, 21));
     EXPECT_EQ(form.nome->text(), "Bia");
@@ -221,6 +223,15 @@ TEST_F(BinderTest, TypingIntoTheMemoKeepsANewLineAtTheEndAndRefusesWhatFilesCann
     EXPECT_EQ(window.diario.lines(), (std::vector<std::string>{"ab", "ç"}));
     EXPECT_EQ(form.diario->toPlainText(), "ab\nç\n");
     EXPECT_EQ(window.diarioChanges, 3);
+}
+
+TEST_F(BinderTest, ADoubleClickInTheMemosTextReachesTheRules) {
+    form.view->show();
+    QTest::mouseDClick(form.diario->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.diarioDoubleClicks, 1);
+    window.diario.setEnabled(false);
+    QTest::mouseDClick(form.diario->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.diarioDoubleClicks, 1);
 }
 
 TEST_F(BinderTest, CheckBoxesAndRadioButtonsFollowTheRulesNotQt) {

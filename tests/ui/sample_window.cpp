@@ -18,6 +18,7 @@ SampleWindow::SampleWindow(mrv::WindowHost& host) : Window("Amostra", "Amostra",
     falar.onMouseDown = [this] { ++falarPresses; };
     nome.text().setOnChange([this] { ++nomeChanges; });
     diario.onChange = [this] { ++diarioChanges; };
+    diario.onDoubleClick = [this] { ++diarioDoubleClicks; };
     foto.onClick = [this] { ++fotoClicks; };
     som.onClick = [this] { ++somClicks; };
     racas.onSelect = [this] { ++racaSelections; };

@@ -49,6 +49,7 @@ class SampleWindow : public mrv::Window {
     int falarPresses = 0;
     int nomeChanges = 0;
     int diarioChanges = 0;
+    int diarioDoubleClicks = 0;
     int fotoClicks = 0;
     int somClicks = 0;
     int racaSelections = 0;
