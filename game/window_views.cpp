@@ -1,6 +1,8 @@
 #include "game/window_views.h"
 
+#include "game/activities/view/circle_view.h"
 #include "game/activities/view/elements_view.h"
+#include "game/activities/view/oracle_view.h"
 #include "game/activities/view/school_view.h"
 #include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
@@ -33,6 +35,8 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Encounter, makeEncounterView},
     {WindowId::Reproduction, makeReproductionView},
     {WindowId::Elements, makeElementsView},
+    {WindowId::Oracle, makeOracleView},
+    {WindowId::Circle, makeCircleView},
 };
 
 }  // namespace
