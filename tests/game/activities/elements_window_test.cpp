@@ -126,7 +126,6 @@ TEST_F(ElementsTest, ACountAbove100TakesTheLeadWith1) {
     EXPECT_EQ(main().info.line(world::kHighestElementScore), "8");
     EXPECT_EQ(main().info.line(14), "8");
     EXPECT_EQ(ruling(), "Fogo");
-
 }
 
 TEST_F(ElementsTest, AnElementThatWrappedLeadsWith1UntilAnotherPassesIt) {
