@@ -1,8 +1,10 @@
 #include "game/window_views.h"
 
+#include "game/activities/view/circle_view.h"
 #include "game/activities/view/elements_view.h"
 #include "game/activities/view/familiar_view.h"
 #include "game/activities/view/magic_view.h"
+#include "game/activities/view/oracle_view.h"
 #include "game/activities/view/race_dome_view.h"
 #include "game/activities/view/school_view.h"
 #include "game/life/view/ascension_view.h"
@@ -39,6 +41,8 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Magic, makeMagicView},
     {WindowId::Familiar, makeFamiliarView},
     {WindowId::RaceDome, makeRaceDomeView},
+    {WindowId::Oracle, makeOracleView},
+    {WindowId::Circle, makeCircleView},
 };
 
 }  // namespace

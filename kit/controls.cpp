@@ -114,6 +114,20 @@ void PictureBox::click() {
     if (acceptsInput() && onClick) onClick();
 }
 
+void PictureBox::pointAt() {
+    if (acceptsInput() && onMouseMove) onMouseMove();
+}
+
+bool PictureBox::startDrag() {
+    if (!acceptsInput() || !onStartDrag) return false;
+    onStartDrag();
+    return true;
+}
+
+void PictureBox::drop(const Control& source) {
+    if (acceptsInput() && onDragDrop) onDragDrop(source);
+}
+
 void CheckBox::setChecked(bool checked) {
     if (checked == isChecked) return;
     isChecked = checked;

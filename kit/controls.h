@@ -216,11 +216,27 @@ class PictureBox : public Control {
     void clear() { setPicture({}); }
     bool stretch() const { return stretched; }
     void setStretch(bool stretch) { update(stretched, stretch); }
+    // A transparent picture leaves out every pixel of the colour of its bottom-left one.
     bool transparent() const { return seeThrough; }
     void setTransparent(bool transparent) { update(seeThrough, transparent); }
 
     Handler onClick;
+    // Runs once for every move of the mouse over the picture that the desktop reports.
+    Handler onMouseMove;
+    // Only a picture with this handler can be picked up: pressing the mouse on it runs the handler, and
+    // the player then carries it to a picture that takes drops.
+    Handler onStartDrag;
+    // Only a picture with this handler takes drops; it hears which control was dropped on it.
+    std::function<void(const Control& source)> onDragDrop;
+
+    bool draggable() const { return static_cast<bool>(onStartDrag); }
+    bool takesDrops() const { return static_cast<bool>(onDragDrop); }
+
+    // The player's actions. startDrag tells whether the picture was picked up.
     void click();
+    void pointAt();
+    bool startDrag();
+    void drop(const Control& source);
 
   private:
     Picture shown;

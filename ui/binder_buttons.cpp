@@ -1,20 +1,102 @@
 #include "ui/binder.h"
 #include "ui/binding.h"
+#include "ui/control_drag.h"
 #include "ui/qt_pictures.h"
 #include "ui/shape_widget.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDrag>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace mrv::ui {
+namespace {
+
+QPixmap pixmapOf(const QImage& image, bool transparent) {
+    if (!transparent || image.isNull()) return QPixmap::fromImage(image);
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (row[x] == key) row[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(keyed);
+}
+
+// Lets the player carry a picture that the rules pick up to a picture that takes it. The desktop carries
+// it only once the press that picked it up has run through the rules, so that no event of theirs is still
+// running while the player moves it.
+class PictureDragAndDrop : public QObject {
+  public:
+    PictureDragAndDrop(QLabel* widget, PictureBox& picture, Binding* binding)
+        : QObject(widget), widget(widget), picture(picture), binding(binding) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                return pickUp(*static_cast<QMouseEvent*>(event));
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* over = static_cast<QDragMoveEvent*>(event);
+                if (carried(*over)) {
+                    over->acceptProposedAction();
+                } else {
+                    over->ignore();
+                }
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* dropped = static_cast<QDropEvent*>(event);
+                const ControlDrag* drag = carried(*dropped);
+                if (!drag) return true;
+                dropped->acceptProposedAction();
+                binding->act([this, drag] { picture.drop(drag->source()); });
+                return true;
+            }
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+
+  private:
+    bool pickUp(const QMouseEvent& press) {
+        if (press.button() != Qt::LeftButton || !picture.draggable()) return false;
+        bool picked = false;
+        binding->act([this, &picked] { picked = picture.startDrag(); });
+        if (!picked) return false;
+        auto* drag = new QDrag(widget);
+        drag->setMimeData(new ControlDrag(picture));
+        if (const QImage* image = imageOf(picture.picture())) {
+            drag->setPixmap(QPixmap::fromImage(*image));
+            drag->setHotSpot(press.position().toPoint());
+        }
+        drag->exec(Qt::MoveAction);
+        return true;
+    }
+
+    const ControlDrag* carried(const QDropEvent& event) const {
+        const auto* drag = dynamic_cast<const ControlDrag*>(event.mimeData());
+        return drag && picture.takesDrops() && picture.acceptsInput() ? drag : nullptr;
+    }
+
+    QLabel* widget;
+    PictureBox& picture;
+    Binding* binding;
+};
+
+}  // namespace
 
 void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
     auto* push = qobject_cast<QPushButton*>(widget);
@@ -43,17 +125,23 @@ void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
 void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* binding =
-        new Binding(widget, &dispatcher, [widget, &picture, shown = Picture{}](Binding& self) mutable {
-            self.showCommon(widget, picture, false);
-            if (picture.transparent()) widget->setAutoFillBackground(false);
-            widget->setScaledContents(picture.stretch());
-            if (picture.picture() == shown) return;
-            shown = picture.picture();
-            const QImage* image = imageOf(shown);
-            widget->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
-        });
+        new Binding(widget, &dispatcher,
+                    [widget, &picture, shown = Picture{}, shownTransparent = false](Binding& self) mutable {
+                        self.showCommon(widget, picture, false);
+                        if (picture.transparent()) widget->setAutoFillBackground(false);
+                        widget->setScaledContents(picture.stretch());
+                        widget->setAcceptDrops(picture.takesDrops());
+                        if (picture.picture() == shown && picture.transparent() == shownTransparent) return;
+                        shown = picture.picture();
+                        shownTransparent = picture.transparent();
+                        const QImage* image = imageOf(shown);
+                        widget->setPixmap(image ? pixmapOf(*image, shownTransparent) : QPixmap());
+                    });
     binding->follow(picture.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });
+    // Tracking the mouse over every picture would wake the program at each move for nothing.
+    if (picture.onMouseMove) binding->onMouse(QEvent::MouseMove, [&picture] { picture.pointAt(); });
+    widget->installEventFilter(new PictureDragAndDrop(widget, picture, binding));
     binding->copy();
 }
 

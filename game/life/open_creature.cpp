@@ -106,6 +106,10 @@ const std::string& OpenCreature::relationshipLevel() const {
     return creation.difnum.text();
 }
 
+void OpenCreature::setRelationshipLevel(std::string_view level) {
+    creation.difnum.store(level);
+}
+
 bool OpenCreature::mayAscend() const {
     return creation.mayAscend();
 }

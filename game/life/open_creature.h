@@ -59,8 +59,10 @@ class OpenCreature {
     const std::string& aboutItsRace() const;
     const std::string& opinionOfOwner() const;
 
-    // The relationship with its owner, "1" to "3".
+    // The relationship with its owner, "1" to "3". Setting it chooses the opinion it says; the next
+    // change of its owner confidence sets it again from that.
     const std::string& relationshipLevel() const;
+    void setRelationshipLevel(std::string_view level);
     // Alive, past superiority with enough power, and not yet ascended.
     bool mayAscend() const;
     // Its phrases of the current confidence level, read again from the record after it was rewritten.

@@ -324,6 +324,15 @@ void MainWindow::UncoverButtons() {
     backpanel.hide();
 }
 
+void MainWindow::ShowDecoration(std::string_view relativePath) {
+    loadPicture(enfeite, relativePath);
+    enfeite.show();
+}
+
+void MainWindow::HideDecoration() {
+    enfeite.hide();
+}
+
 void MainWindow::EnableAscension() {
     but(15).setEnabled(true);
 }

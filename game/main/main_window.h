@@ -42,6 +42,9 @@ class MainWindow : public GameWindow {
     // The cover over the column of picture buttons, so that no second activity opens.
     void CoverButtons();
     void UncoverButtons();
+    // The flowers or fruits the circle lays over the creature, a picture of the program folder.
+    void ShowDecoration(std::string_view relativePath);
+    void HideDecoration();
     void EnableAscension();
     void DisableAscension();
     // "Novo..." and "Abrir...", which stay off while a creature is open or no world is defined.

@@ -44,6 +44,32 @@ TEST(Controls, PlayerInputIsIgnoredByDisabledOrHiddenControls) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Controls, OnlyAPictureThatTakesInputIsPickedUpOrTakesADrop) {
+    PictureBox tool("cajadopic");
+    PictureBox place("apic");
+    PictureBox plain("foto");
+    int picked = 0;
+    std::vector<std::string> dropped;
+    tool.onStartDrag = [&] { ++picked; };
+    place.onDragDrop = [&](const Control& source) { dropped.push_back(source.name()); };
+
+    EXPECT_FALSE(plain.startDrag());
+    EXPECT_TRUE(tool.startDrag());
+    place.drop(tool);
+    plain.drop(tool);
+    tool.setEnabled(false);
+    EXPECT_FALSE(tool.startDrag());
+    place.hide();
+    place.drop(tool);
+
+    EXPECT_TRUE(tool.draggable());
+    EXPECT_FALSE(place.draggable());
+    EXPECT_TRUE(place.takesDrops());
+    EXPECT_FALSE(tool.takesDrops());
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(dropped, std::vector<std::string>{"cajadopic"});
+}
+
 TEST(Controls, EditsRefuseTextTheFilesCannotHold) {
     Edit edit("nome");
     int changes = 0;

@@ -3,17 +3,25 @@
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
 #include "sample_window.h"
+#include "ui/control_drag.h"
 #include "ui/qt_pictures.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -376,6 +384,100 @@ TEST(RadioGroupBinding, ButtonsFollowTheChoiceAndReportThePlayers) {
     window.pasta.setItemIndex(1);
     EXPECT_TRUE(buttons[1]->isChecked());
     EXPECT_FALSE(buttons[2]->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures the player carries onto others, passes the mouse over, or sees through.
+class RitualTable : public mrv::Window {
+  public:
+    explicit RitualTable(mrv::WindowHost& host) : Window("mesa", "Mesa", host) {
+        tocha.onStartDrag = [this] { ++pickedUp; };
+        lugar.onDragDrop = [this](const mrv::Control& source) { dropped.push_back(source.name()); };
+        vela.onMouseMove = [this] { ++moves; };
+    }
+    mrv::PictureBox tocha{*this, "tocha"};
+    mrv::PictureBox lugar{*this, "lugar"};
+    mrv::PictureBox vela{*this, "vela"};
+    mrv::PictureBox enfeite{*this, "enfeite"};
+    int pickedUp = 0;
+    int moves = 0;
+    std::vector<std::string> dropped;
+};
+
+class PictureInputTest : public ::testing::Test {
+  protected:
+    PictureInputTest() {
+        for (const char* name : {"tocha", "lugar", "vela", "enfeite"}) {
+            auto* label = new QLabel(&view);
+            label->setObjectName(name);
+            label->resize(40, 40);
+        }
+        EXPECT_TRUE(mrv::ui::bindByName(&view, table, dispatcher).empty());
+    }
+    QLabel* label(const char* name) { return view.findChild<QLabel*>(name); }
+    // Carried over `target` and let go there; gives whether the target offered to take it.
+    bool dropOn(QLabel* target, const QMimeData& carried) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return enter.isAccepted();
+    }
+
+    mrv::fakes::FakeDialogs dialogs;
+    mrv::VirtualScheduler scheduler;
+    mrv::Dispatcher dispatcher{dialogs, scheduler};
+    mrv::fakes::FakeWindowHost host;
+    RitualTable table{host};
+    QWidget view;
+};
+
+TEST_F(PictureInputTest, APictureCarriedOntoOneThatTakesItReachesTheRulesNamingWhatWasCarried) {
+    QTest::mousePress(label("tocha"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(table.pickedUp, 1);
+    QTest::mousePress(label("vela"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(table.pickedUp, 1);
+
+    EXPECT_TRUE(label("lugar")->acceptDrops());
+    EXPECT_FALSE(label("vela")->acceptDrops());
+    const mrv::ui::ControlDrag torch(table.tocha);
+    EXPECT_TRUE(dropOn(label("lugar"), torch));
+    EXPECT_FALSE(dropOn(label("vela"), torch));
+    EXPECT_EQ(table.dropped, std::vector<std::string>{"tocha"});
+
+    // What another program drops carries no control of ours, whatever it claims to be.
+    QMimeData foreign;
+    foreign.setData(mrv::ui::ControlDrag::kType, "tocha");
+    EXPECT_FALSE(dropOn(label("lugar"), foreign));
+    EXPECT_EQ(table.dropped.size(), 1u);
+}
+
+TEST_F(PictureInputTest, OnlyAPictureThatHearsMovesFollowsTheMouse) {
+    EXPECT_TRUE(label("vela")->hasMouseTracking());
+    EXPECT_FALSE(label("lugar")->hasMouseTracking());
+    for (int move = 0; move < 3; ++move) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(3 + move, 3), QPointF(3 + move, 3), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label("vela"), &event);
+    }
+    EXPECT_EQ(table.moves, 3);
+}
+
+TEST_F(PictureInputTest, ATransparentPictureLeavesOutTheColourOfItsBottomLeftPixel) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    image.setPixelColor(0, 0, Qt::red);
+    table.enfeite.setPicture(
+        mrv::Picture{"enfeite.bmp", 4, 4, std::make_shared<mrv::ui::QtPictureImage>(image)});
+    EXPECT_EQ(label("enfeite")->pixmap().toImage().pixelColor(2, 2).alpha(), 255);
+
+    table.enfeite.setTransparent(true);
+    const QImage shown = label("enfeite")->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
 }
 
 }  // namespace

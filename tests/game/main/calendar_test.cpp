@@ -174,8 +174,8 @@ TEST_F(CalendarTest, ANewRulingElementRecoloursTheCreatedWindows) {
     EXPECT_EQ(main().b(1).picture().path, dir() + "img2/fo1.bmp");
     EXPECT_EQ(main().b(5).picture().path, dir() + "img2/fo5.bmp");
     EXPECT_EQ(game->mundo().color(), fireGold);
-    // The circle is not among the windows that follow the element: it keeps the theme of its creation.
-    EXPECT_EQ(game->circ().color(), (Color{0xF2, 0xF0, 0xB0}));
+    // The circle is not among the windows that follow the element: it keeps its black.
+    EXPECT_EQ(game->circ().color(), (Color{0, 0, 0}));
 
     main().elem.store("Nada");
     EXPECT_EQ(main().dirpanel.color(), fireGold);
