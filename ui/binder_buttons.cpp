@@ -54,6 +54,7 @@ void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
         });
     binding->follow(picture.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });
+    if (picture.onMouseMove) binding->onMouse(QEvent::MouseMove, [&picture] { picture.pointAt(); });
     binding->copy();
 }
 
@@ -116,13 +117,14 @@ void bind(QAction* action, MenuItem& item, Dispatcher& dispatcher) {
     binding->copy();
 }
 
-void bind(ShapeWidget* widget, Shape& shape) {
-    auto* binding = new Binding(widget, nullptr, [widget, &shape](Binding& self) {
+void bind(ShapeWidget* widget, Shape& shape, Dispatcher& dispatcher) {
+    auto* binding = new Binding(widget, &dispatcher, [widget, &shape](Binding& self) {
         self.showCommon(widget, shape, false, false);
         widget->setShape(shape.kind(), shape.color() ? qtColor(*shape.color()) : QColor(Qt::white),
                          shape.outline() ? qtColor(*shape.outline()) : QColor(Qt::black));
     });
     binding->follow(shape.changed());
+    if (shape.onMouseDown) binding->onMouse(QEvent::MouseButtonPress, [&shape] { shape.press(); });
     binding->copy();
 }
 

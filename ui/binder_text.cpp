@@ -74,6 +74,7 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     QObject::connect(widget, &QPlainTextEdit::textChanged, binding, [binding, widget, &memo] {
         binding->act([&] { memo.type(widget->toPlainText().toStdString()); });
     });
+    if (memo.onMouseMove) binding->onMouse(QEvent::MouseMove, [&memo] { memo.pointAt(); });
     binding->copy();
 }
 

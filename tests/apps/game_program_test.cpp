@@ -62,8 +62,8 @@ TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
 
     EXPECT_EQ(program.run(), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"MundoForm", "NovoForm", "OpenForm", "FichaForm", "ElemForm",
-                                                "EscForm", "FamForm", "ReproForm", "Encform", "AscForm",
-                                                "MusiForm", "MagiForm", "regform"}));
+                                                "EscForm", "LDSForm", "FamForm", "ReproForm", "Encform",
+                                                "AscForm", "MusiForm", "MagiForm", "regform", "SobreForm"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }

@@ -60,8 +60,7 @@ std::set<std::string> namedWidgets(QWidget* view) {
 
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
     const std::set<WindowId> stillToBeBuilt = {
-        WindowId::Laboratory, WindowId::ShadowsBook, WindowId::Oracle, WindowId::Circle,
-        WindowId::Colosseum,  WindowId::RaceDome,    WindowId::About,
+        WindowId::Laboratory, WindowId::Oracle, WindowId::Circle, WindowId::Colosseum, WindowId::RaceDome,
     };
     for (const WindowEntry& entry : windowRegistry()) {
         EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
