@@ -13,7 +13,14 @@ GameWindow::GameWindow(Game& game, WindowId id, std::string caption)
       windowId(id) {}
 
 void GameWindow::saveKept(KeptFile& file, const LineRecord& record) {
-    if (file.save(record)) return;
+    if (!file.save(record)) tellKept(file);
+}
+
+void GameWindow::saveKept(KeptFile& file, std::string_view bytes) {
+    if (!file.saveBytes(bytes)) tellKept(file);
+}
+
+void GameWindow::tellKept(const KeptFile& file) {
     std::string name = file.path();
     if (name.starts_with(game.programFolder())) name.erase(0, game.programFolder().size());
     game.ports().dialogs.warning(

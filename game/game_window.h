@@ -55,6 +55,7 @@ class GameWindow : public Window {
     // Saves a file the game read in at start-up; one it could not read is kept as it was, and the player
     // is told so.
     void saveKept(KeptFile& file, const LineRecord& record);
+    void saveKept(KeptFile& file, std::string_view bytes);
 
     // What the ruling element's theme colours in this window, declared once when it is made; ApplyTheme
     // then gives panels the main window's panel colour and text fields its text-field colour, each with
@@ -73,6 +74,8 @@ class GameWindow : public Window {
     Game& game;
 
   private:
+    void tellKept(const KeptFile& file);
+
     WindowId windowId;
     ThemedControls themed;
 };

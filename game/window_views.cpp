@@ -14,8 +14,10 @@
 #include "game/life/view/reproduction_view.h"
 #include "game/life/view/sheet_view.h"
 #include "game/main/view/main_window_view.h"
+#include "game/world/view/about_view.h"
 #include "game/world/view/event_log_view.h"
 #include "game/world/view/music_view.h"
+#include "game/world/view/shadows_book_view.h"
 #include "game/world/view/world_window_view.h"
 
 #include <QWidget>
@@ -43,6 +45,8 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::RaceDome, makeRaceDomeView},
     {WindowId::Oracle, makeOracleView},
     {WindowId::Circle, makeCircleView},
+    {WindowId::ShadowsBook, makeShadowsBookView},
+    {WindowId::About, makeAboutView},
 };
 
 }  // namespace

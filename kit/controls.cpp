@@ -106,6 +106,47 @@ void Button::pointAt() {
     if (acceptsInput() && onMouseMove) onMouseMove();
 }
 
+void Memo::pointAt() {
+    if (acceptsInput() && onMouseMove) onMouseMove();
+}
+
+void Shape::press() {
+    if (acceptsInput() && onMouseDown) onMouseDown();
+}
+
+void RichText::setDocument(RichDocument document) {
+    content = std::move(document);
+    ++documentsSet;
+    changed().notify();
+}
+
+bool RichText::edit(RichDocument document) {
+    if (isReadOnly || !acceptsInput()) return false;
+    if (document == content) return true;
+    content = std::move(document);
+    if (onChange) onChange();
+    return true;
+}
+
+void RichText::select(TextStyle style) {
+    selected = std::move(style);
+    if (onSelectionChange) onSelectionChange();
+}
+
+void RichText::styleSelection(TextStyle style) {
+    request({.action = Action::StyleSelection, .style = std::move(style)});
+}
+
+void RichText::alignParagraph(Alignment alignment) {
+    request({.action = Action::Align, .alignment = alignment});
+}
+
+void RichText::request(Request next) {
+    next.number = requested.number + 1;
+    requested = std::move(next);
+    changed().notify();
+}
+
 void Panel::click() {
     if (acceptsInput() && onClick) onClick();
 }

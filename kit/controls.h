@@ -167,10 +167,65 @@ class Memo : public Control {
     Handler onChange;
     Handler onDoubleClick;
     void doubleClick();
+    Handler onMouseMove;
+    void pointAt();
 
   private:
     std::vector<std::string> content;
     bool isReadOnly = false;
+};
+
+// A rich-text editor. The rules set its document and ask for formatting of the player's selection and
+// for the pop-up menu's actions, which the view carries out; the view hands back the player's edits and
+// the style of each new selection.
+class RichText : public Control {
+  public:
+    using Control::Control;
+
+    enum class Action { None, StyleSelection, Align, Cut, Copy, Paste, SelectAll };
+    struct Request {
+        Action action = Action::None;
+        TextStyle style = {};
+        Alignment alignment = Alignment::Left;
+        // Counts the requests, so that the view tells a new one from the one it carried out.
+        int number = 0;
+    };
+
+    const RichDocument& document() const { return content; }
+    // Replaces what the player sees and edits.
+    void setDocument(RichDocument document);
+    // Counts the documents set by the rules, so that the view tells them from the player's edits.
+    int documentNumber() const { return documentsSet; }
+
+    // The player's edit; refused when the editor is read-only or disabled.
+    bool edit(RichDocument document);
+    bool readOnly() const { return isReadOnly; }
+    void setReadOnly(bool readOnly) { update(isReadOnly, readOnly); }
+
+    // The style at the player's selection, as the view last reported it.
+    const TextStyle& selectionStyle() const { return selected; }
+    // The player moved the cursor or the selection onto text of this style.
+    void select(TextStyle style);
+
+    void styleSelection(TextStyle style);
+    void alignParagraph(Alignment alignment);
+    void cut() { request({.action = Action::Cut}); }
+    void copy() { request({.action = Action::Copy}); }
+    void paste() { request({.action = Action::Paste}); }
+    void selectAll() { request({.action = Action::SelectAll}); }
+    const Request& lastRequest() const { return requested; }
+
+    Handler onChange;
+    Handler onSelectionChange;
+
+  private:
+    void request(Request next);
+
+    RichDocument content;
+    int documentsSet = 0;
+    bool isReadOnly = false;
+    TextStyle selected;
+    Request requested;
 };
 
 class Button : public Control {
@@ -407,6 +462,8 @@ class Shape : public Control {
     // The fill is the control's colour; the outline has its own.
     const std::optional<Color>& outline() const { return pen; }
     void setOutline(Color color) { update(pen, std::optional<Color>(color)); }
+    Handler onMouseDown;
+    void press();
 
   private:
     Kind form;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/rich_text.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,13 @@ class FileDialogs {
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // An open dialog that previews the picture chosen.
     virtual std::optional<std::string> openPicture(const FileDialogRequest& request) = 0;
+};
+
+class FontDialogs {
+  public:
+    virtual ~FontDialogs() = default;
+    // The font the player chose, starting from `font`, or nothing when the player cancels.
+    virtual std::optional<TextStyle> chooseFont(const TextStyle& font) = 0;
 };
 
 // What a picture control shows. The loader that made it may hang its decoded image on `image`.
@@ -106,6 +115,7 @@ struct Ports {
     MediaPlayer& media;
     Shell& shell;
     WindowHost& windows;
+    FontDialogs& fonts;
 };
 
 }  // namespace mrv

@@ -3,6 +3,7 @@
 #include "records/line_record.h"
 
 #include <string>
+#include <string_view>
 
 namespace mrv {
 
@@ -18,6 +19,9 @@ class KeptFile {
     LineRecord load();
     // False when the file was kept as it was.
     bool save(const LineRecord& record);
+    // The same for a file that is not a line record: its bytes as they are.
+    std::string loadBytes();
+    bool saveBytes(std::string_view bytes);
 
   private:
     std::string filePath;

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,7 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
     return tryBind<QLabel, Label>(widget, control, dispatcher) ||
            tryBind<QLineEdit, Edit>(widget, control, dispatcher) ||
            tryBind<QPlainTextEdit, Memo>(widget, control, dispatcher) ||
+           tryBind<QTextEdit, RichText>(widget, control, dispatcher) ||
            tryBind<QAbstractButton, Button>(widget, control, dispatcher) ||
            tryBind<QLabel, PictureBox>(widget, control, dispatcher) ||
            tryBind<QGroupBox, RadioGroup>(widget, control, dispatcher) ||
@@ -50,7 +52,7 @@ bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
            tryBind<QListWidget, ListControl>(widget, control, dispatcher) ||
            tryBind<QAbstractSlider, ScrollBar>(widget, control, dispatcher) ||
            tryBind<QWidget, Panel>(widget, control, dispatcher) ||
-           tryBind<ShapeWidget, Shape>(widget, control) ||
+           tryBind<ShapeWidget, Shape>(widget, control, dispatcher) ||
            tryBind<QStackedWidget, PageControl>(widget, control) ||
            tryBind<QTabBar, PageControl>(widget, control, dispatcher) ||
            tryBind<QTabWidget, PageControl>(widget, control, dispatcher);

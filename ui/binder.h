@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
+class QTextEdit;
 class QWidget;
 
 // Binds widgets to the control state of the rules. Each bind copies the control's state into the
@@ -33,6 +34,9 @@ void bind(QLabel* widget, Label& label, Dispatcher& dispatcher);
 // Typing goes through Edit::type; text it refuses is put back in the widget.
 void bind(QLineEdit* widget, Edit& edit, Dispatcher& dispatcher);
 void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher);
+// The player's edits and selections go to the rules as they happen; the rules' formatting requests and
+// the pop-up menu's actions act on the editor's selection.
+void bind(QTextEdit* widget, RichText& text, Dispatcher& dispatcher);
 // A QPushButton or QToolButton; the glyph is shown as its icon.
 void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher);
 void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher);
@@ -46,7 +50,7 @@ void bind(QListWidget* widget, ListControl& list, Dispatcher& dispatcher);
 void bind(QAbstractSlider* widget, ScrollBar& bar, Dispatcher& dispatcher);
 // A QLabel or QGroupBox shows the caption; any other widget only the common state.
 void bind(QWidget* widget, Panel& panel, Dispatcher& dispatcher);
-void bind(ShapeWidget* widget, Shape& shape);
+void bind(ShapeWidget* widget, Shape& shape, Dispatcher& dispatcher);
 // The caption "-" makes a separator.
 void bind(QAction* action, MenuItem& item, Dispatcher& dispatcher);
 void bind(QStackedWidget* widget, PageControl& pages);

@@ -204,13 +204,14 @@ void bind(QAction* action, MenuItem& item, Dispatcher& dispatcher) {
     binding->copy();
 }
 
-void bind(ShapeWidget* widget, Shape& shape) {
-    auto* binding = new Binding(widget, nullptr, [widget, &shape](Binding& self) {
+void bind(ShapeWidget* widget, Shape& shape, Dispatcher& dispatcher) {
+    auto* binding = new Binding(widget, &dispatcher, [widget, &shape](Binding& self) {
         self.showCommon(widget, shape, false, false);
         widget->setShape(shape.kind(), shape.color() ? qtColor(*shape.color()) : QColor(Qt::white),
                          shape.outline() ? qtColor(*shape.outline()) : QColor(Qt::black));
     });
     binding->follow(shape.changed());
+    if (shape.onMouseDown) binding->onMouse(QEvent::MouseButtonPress, [&shape] { shape.press(); });
     binding->copy();
 }
 

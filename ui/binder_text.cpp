@@ -76,6 +76,9 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     });
     binding->onMouse(
         QEvent::MouseButtonDblClick, [&memo] { memo.doubleClick(); }, widget->viewport());
+    if (memo.onMouseMove)
+        binding->onMouse(
+            QEvent::MouseMove, [&memo] { memo.pointAt(); }, widget->viewport());
     binding->copy();
 }
 

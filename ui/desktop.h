@@ -26,7 +26,7 @@ class Desktop {
   public:
     explicit Desktop(QString title);
 
-    Ports ports() { return {dialogs, files, pictures, media, shell, host}; }
+    Ports ports() { return {dialogs, files, pictures, media, shell, host, fonts}; }
 
     // Registers a view made by `build` and bound by name to its window; controls without a widget
     // are reported on the log, since they mean a view and its rules have drifted apart.
@@ -40,6 +40,7 @@ class Desktop {
     QtPictures pictures;
     QtShell shell;
     QtMediaPlayer media;
+    QtFontDialogs fonts;
 };
 
 }  // namespace mrv::ui

@@ -20,4 +20,10 @@ class QtDialogs : public Dialogs {
     QString title;
 };
 
+// The desktop's font dialog, with no limits on the size.
+class QtFontDialogs : public FontDialogs {
+  public:
+    std::optional<TextStyle> chooseFont(const TextStyle& font) override;
+};
+
 }  // namespace mrv::ui

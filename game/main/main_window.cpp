@@ -6,8 +6,10 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "game/life/opening_window.h"
+#include "game/world/about_window.h"
 #include "game/world/event_log_window.h"
 #include "game/world/music_window.h"
+#include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
@@ -126,6 +128,10 @@ void MainWindow::wireControls() {
     Sair1.onClick = [this] { close(); };
     Mundo1.onClick = [this] { butClick(1); };
     LivrodasSombras1.onClick = [this] { butClick(11); };
+    Sobre1.onClick = [this] {
+        game.sobre().Prepare();
+        game.sobre().show();
+    };
     Registro1.onClick = [this] { butClick(16); };
     Musica1.onClick = [this] {
         game.musi().ApplyTheme();
@@ -215,6 +221,9 @@ void MainWindow::restoreCalendarCell(ValueCell& cell, int worldLine) {
 }
 
 void MainWindow::FormClose() {
+    // The notebook is saved as its window closes; a game that ends with it open keeps what was written,
+    // and a notebook that cannot be saved does not keep the player in the game.
+    game.dispatcher().run([this] { game.lds().close(); });
     CloseCreature();
     if (onProgramEnd) onProgramEnd();
 }

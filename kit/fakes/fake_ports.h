@@ -100,6 +100,22 @@ class FakeShell : public Shell {
     std::vector<std::string> opened;
 };
 
+// Answers every font dialog from a script; with no answer left the player cancels.
+class FakeFontDialogs : public FontDialogs {
+  public:
+    std::optional<TextStyle> chooseFont(const TextStyle& font) override {
+        offered.push_back(font);
+        if (answers.empty()) return std::nullopt;
+        auto answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<TextStyle>> answers;
+    // The font each dialog opened with.
+    std::vector<TextStyle> offered;
+};
+
 class FakeWindowHost : public WindowHost {
   public:
     void show(Window& window) override;
@@ -122,8 +138,9 @@ struct FakePorts {
     FakeMediaPlayer media;
     FakeShell shell;
     FakeWindowHost windows;
+    FakeFontDialogs fonts;
 
-    Ports ports() { return {dialogs, files, pictures, media, shell, windows}; }
+    Ports ports() { return {dialogs, files, pictures, media, shell, windows, fonts}; }
 };
 
 }  // namespace mrv::fakes

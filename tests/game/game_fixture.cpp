@@ -23,6 +23,10 @@ GameFixture::GameFixture() : worldLines(world::kLineCount) {
         {world::kRulerRepresentativeness, "0"},
         {world::kYuleFamiliar, "Gato"},
         {world::kChampion, "Nil"},
+        {world::kFirstGodPupilsTop, "60"},
+        {world::kFirstGodLeftPupilLeft, "70"},
+        {world::kSecondGodPupilsTop, "62"},
+        {world::kSecondGodLeftPupilLeft, "210"},
     };
     for (const auto& [line, text] : lines) worldLines[static_cast<std::size_t>(line)] = text;
     for (int line = world::kFirstElementScore; line < world::kCode; ++line)
@@ -53,6 +57,7 @@ void GameFixture::writeDataFiles(std::string_view leaveOut) {
     for (const auto& [name, lines] : files) {
         if (name != leaveOut) LineRecord(lines).save(folder.path(name));
     }
+    if (leaveOut != kNotebook) folder.write(kNotebook, notebook);
 }
 
 void GameFixture::start(bool writeFiles) {

@@ -30,7 +30,8 @@ class GameFixture {
         worldLines[static_cast<std::size_t>(line)] = text;
     }
     void writeWorld();
-    // The world, phrase list, chronicle, music settings and spell book, but for the file `leaveOut`.
+    // The world, phrase list, chronicle, music settings, spell book and book of shadows, but for the file
+    // `leaveOut`.
     void writeDataFiles(std::string_view leaveOut = {});
     // Writes the data files (unless `writeFiles` is false) and starts the game.
     void start(bool writeFiles = true);
@@ -50,6 +51,10 @@ class GameFixture {
     Dispatcher dispatcher{fakes.dialogs, scheduler};
     std::unique_ptr<Game> game;
     std::vector<std::string> worldLines;
+    static constexpr const char* kNotebook = "texto/lds.rtf";
+    // The book of shadows: one line of plain text.
+    std::string notebook =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Sans;}}\\f0\\fs20 Notas do criador\\par}";
     // The music settings: on, with a main theme only.
     std::vector<std::string> musicLines{"ON",       "musica\\tema.mid", "(nenhum)", "(nenhum)",
                                         "(nenhum)", "(nenhum)",         "(nenhum)", "(nenhum)"};

@@ -1,5 +1,6 @@
 #include "data/convert/convert.h"
 #include "records/file_io.h"
+#include "records/rich_text.h"
 #include "records/world_record.h"
 #include "tests/data/shipped/game_data.h"
 
@@ -59,6 +60,24 @@ TEST(ShippedFiles, NotebookIsPlainAsciiRichText) {
     const std::string bytes = readWholeFile(shippedPath("texto\\lds.rtf"));
     EXPECT_TRUE(bytes.starts_with("{\\rtf1"));
     for (const char c : bytes) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+TEST(ShippedFiles, NotebookOpensFormatted) {
+    const RichDocument notebook = readRtf(readWholeFile(shippedPath("texto\\lds.rtf")));
+    ASSERT_GT(notebook.paragraphs.size(), 10u);
+    const Paragraph& title = notebook.paragraphs[0];
+    EXPECT_EQ(title.alignment, Alignment::Centre);
+    ASSERT_EQ(title.runs.size(), 1u);
+    EXPECT_EQ(title.runs[0].text, "Livro das Sombras");
+    EXPECT_TRUE(title.runs[0].style.bold);
+    EXPECT_EQ(title.runs[0].style.halfPoints, 36);
+    EXPECT_EQ(title.runs[0].style.font, "Serif");
+    EXPECT_EQ(title.runs[0].style.color, (TextColor{255, 200, 80}));
+    bool accented = false;
+    for (const Paragraph& paragraph : notebook.paragraphs) {
+        for (const TextRun& run : paragraph.runs) accented |= run.text.find("você") != std::string::npos;
+    }
+    EXPECT_TRUE(accented);
 }
 
 }  // namespace

@@ -61,9 +61,7 @@ std::set<std::string> namedWidgets(QWidget* view) {
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
     const std::set<WindowId> stillToBeBuilt = {
         WindowId::Laboratory,
-        WindowId::ShadowsBook,
         WindowId::Colosseum,
-        WindowId::About,
     };
     for (const WindowEntry& entry : windowRegistry()) {
         EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
