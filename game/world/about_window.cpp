@@ -62,7 +62,7 @@ const std::vector<std::string> kCredits = {
 
 AboutWindow::AboutWindow(Game& game)
     : GameWindow(game, kId, "Sobre Morvelo III"), Timer1(game.scheduler(), kScrollMs, false) {
-    declareTheme({.borders = &borders});
+    declareTheme({.borders = {&borders}});
     for (Shape* pupil : {&Shape1, &Shape2, &Shape3, &Shape4}) {
         pupil->setColor(kBlack);
         pupil->setOutline(kBlack);

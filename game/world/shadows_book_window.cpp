@@ -12,7 +12,7 @@ constexpr Color kYellow{0xFF, 0xFF, 0x00};
 
 ShadowsBookWindow::ShadowsBookWindow(Game& game)
     : GameWindow(game, kId, "Livro das Sombras"), file(dataPath(game.programFolder(), kFile)) {
-    declareTheme({.panels = {&Panel1}, .ownText = {{&livro, kYellow}}, .borders = &borders});
+    declareTheme({.panels = {&Panel1}, .ownText = {{&livro, kYellow}}, .borders = {&borders}});
     livro.setFontColor(kYellow);
     livro.onSelectionChange = [this] { livroSelectionChange(); };
     Button1.onClick = [this] { Button1Click(); };
