@@ -3,6 +3,7 @@
 #include "game/activities/view/circle_view.h"
 #include "game/activities/view/elements_view.h"
 #include "game/activities/view/familiar_view.h"
+#include "game/activities/view/laboratory_view.h"
 #include "game/activities/view/magic_view.h"
 #include "game/activities/view/oracle_view.h"
 #include "game/activities/view/race_dome_view.h"
@@ -34,6 +35,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Opening, makeOpeningView},
     {WindowId::Sheet, makeSheetView},
     {WindowId::School, makeSchoolView},
+    {WindowId::Laboratory, makeLaboratoryView},
     {WindowId::Music, makeMusicView},
     {WindowId::EventLog, makeEventLogView},
     {WindowId::Ascension, makeAscensionView},

@@ -60,7 +60,6 @@ std::set<std::string> namedWidgets(QWidget* view) {
 
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
     const std::set<WindowId> stillToBeBuilt = {
-        WindowId::Laboratory,
         WindowId::Colosseum,
     };
     for (const WindowEntry& entry : windowRegistry()) {

@@ -1,0 +1,226 @@
+#include "game/activities/view/laboratory_view.h"
+
+#include "game/activities/laboratory_window.h"
+#include "ui/shape_widget.h"
+#include "ui/view_parts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <initializer_list>
+#include <string>
+
+namespace mrv::ui {
+namespace {
+
+using W = LaboratoryWindow;
+
+constexpr int kGlyphSide = 40;
+constexpr int kCardWidth = 40;
+constexpr int kCardHeight = 56;
+// The bar's full width; the rules keep its red part between 0 and a little over this.
+constexpr int kBarWidth = 128;
+constexpr int kBarHeight = 16;
+constexpr int kBoxWidth = 136;
+constexpr int kBoxHeight = 72;
+constexpr int kAnimalStart = 16;
+constexpr int kAnimalTop = 24;
+constexpr int kAnimalSide = 32;
+constexpr int kIngredientSide = 36;
+constexpr int kStepPictureWidth = 200;
+constexpr int kStepPictureHeight = 150;
+
+std::string numbered(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+QGroupBox* group(const char* name) {
+    return widgetFor<QGroupBox>(name);
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* widget : widgets) line->addWidget(widget);
+    return line;
+}
+
+QLabel* caption(const char* text) {
+    return new QLabel(QString::fromUtf8(text));
+}
+
+QWidget* glyphGame() {
+    auto* box = group("GroupBox1");
+    auto* layout = new QVBoxLayout(box);
+    auto* glyphs = new QGridLayout;
+    for (int glyph = 1; glyph <= W::kGlyphs; ++glyph) {
+        auto* button = widgetFor<QPushButton>(numbered("glifo", glyph).c_str());
+        button->setFixedSize(kGlyphSide, kGlyphSide);
+        glyphs->addWidget(button, (glyph - 1) / 3, (glyph - 1) % 3);
+    }
+    layout->addLayout(glyphs);
+    layout->addLayout(row({caption("Tempo Restante:"), widgetFor<QLineEdit>("tempo")}));
+    layout->addLayout(row({caption("Pontos:"), widgetFor<QLineEdit>("pontos")}));
+    layout->addWidget(widgetFor<QPushButton>("Button1"));
+    return box;
+}
+
+// A card: its face with its value under its back, which hides both until the cards are revealed.
+QWidget* card(int number) {
+    auto* place = new QWidget;
+    place->setFixedSize(kCardWidth, kCardHeight);
+    auto* face = widgetFor<ShapeWidget>(numbered("Shape", number).c_str());
+    face->setParent(place);
+    face->setGeometry(0, 0, kCardWidth, kCardHeight);
+    auto* value = widgetFor<QLabel>(numbered("c", number).c_str());
+    value->setParent(place);
+    value->setGeometry(0, 0, kCardWidth, kCardHeight);
+    value->setAlignment(Qt::AlignCenter);
+    auto* back = widgetFor<ShapeWidget>(numbered("t", number).c_str());
+    back->setParent(place);
+    back->setGeometry(0, 0, kCardWidth, kCardHeight);
+    return place;
+}
+
+QWidget* cardGame() {
+    auto* box = group("GroupBox5");
+    auto* layout = new QVBoxLayout(box);
+    auto* cards = new QHBoxLayout;
+    for (int number = 1; number <= W::kCards; ++number) cards->addWidget(card(number));
+    layout->addLayout(cards);
+    layout->addLayout(row({caption("Palpite:"), widgetFor<QComboBox>("palp")}));
+    layout->addWidget(widgetFor<QPushButton>("Button7"));
+    layout->addStretch();
+    return box;
+}
+
+QWidget* armWrestling() {
+    auto* box = group("GroupBox3");
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(row({caption("Oponente"), widgetFor<QLabel>("barnome")}));
+    auto* password = widgetFor<QLineEdit>("senha");
+    layout->addLayout(row({caption("Senha:"), password}));
+    layout->addLayout(row({widgetFor<QPushButton>("Button4"), widgetFor<QPushButton>("Button3")}));
+    auto* track = new QWidget;
+    track->setFixedSize(kBarWidth, kBarHeight);
+    track->setAutoFillBackground(true);
+    auto* bar = widgetFor<ShapeWidget>("barverm");
+    bar->setParent(track);
+    bar->setGeometry(0, 0, kBarWidth / 2, kBarHeight);
+    layout->addLayout(row({widgetFor<QLabel>("countcap"), track}));
+    auto* pull = widgetFor<QPushButton>("go");
+    layout->addLayout(row({widgetFor<QLabel>("braco"), pull}));
+    return box;
+}
+
+QWidget* animalTraining() {
+    auto* box = group("GroupBox6");
+    auto* layout = new QVBoxLayout(box);
+    auto* place = new QWidget;
+    place->setFixedSize(kBoxWidth, kBoxHeight);
+    auto* pen = widgetFor<QLabel>("caixapic");
+    pen->setParent(place);
+    pen->setGeometry(0, 0, kBoxWidth, kBoxHeight);
+    auto* animal = widgetFor<QLabel>("bixo");
+    animal->setParent(place);
+    animal->setGeometry(kAnimalStart, kAnimalTop, kAnimalSide, kAnimalSide);
+    layout->addWidget(place);
+    layout->addWidget(widgetFor<QLabel>("movcap"));
+    layout->addLayout(row(
+        {widgetFor<QPushButton>("RBut"), widgetFor<QPushButton>("PBut"), widgetFor<QPushButton>("Button8")}));
+    return box;
+}
+
+QWidget* potions() {
+    auto* box = group("GroupBox2");
+    auto* layout = new QVBoxLayout(box);
+    auto* strip = new QWidget;
+    auto* buttons = new QHBoxLayout(strip);
+    for (const W::Ingredient& ingredient : W::kIngredientButtons) {
+        auto* button = widgetFor<QPushButton>(ingredient.button);
+        button->setFixedSize(kIngredientSide, kIngredientSide);
+        buttons->addWidget(button);
+    }
+    auto* scroller = widgetFor<QScrollArea>("ascroller");
+    scroller->setWidget(strip);
+    scroller->setFixedHeight(kIngredientSide * 2);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroller);
+    auto* ball = widgetFor<ShapeWidget>("bola");
+    ball->setFixedSize(kIngredientSide, kIngredientSide);
+    layout->addLayout(row({widgetFor<QLabel>("vidro"), ball}));
+    layout->addWidget(widgetFor<QLineEdit>("letras"));
+    layout->addLayout(row({widgetFor<QPushButton>("Button2"), widgetFor<QPushButton>("Button5")}));
+    return box;
+}
+
+QWidget* domainPages() {
+    auto* pages = widgetFor<QStackedWidget>("booko");
+    auto* main = new QWidget;
+    auto* mainLayout = new QVBoxLayout(main);
+    mainLayout->addLayout(row({caption("Nome:"), widgetFor<QLabel>("domnome")}));
+    mainLayout->addLayout(row({widgetFor<QPushButton>("abrir"), widgetFor<QPushButton>("comecar")}));
+    pages->addWidget(main);
+    auto* bonus = new QWidget;
+    auto* bonusLayout = new QGridLayout(bonus);
+    bonusLayout->addWidget(caption("Bônus:"), 0, 0, 1, 2);
+    bonusLayout->addWidget(caption("Força:"), 1, 0);
+    bonusLayout->addWidget(widgetFor<QLabel>("fb"), 1, 1);
+    bonusLayout->addWidget(caption("Inteligência:"), 2, 0);
+    bonusLayout->addWidget(widgetFor<QLabel>("ib"), 2, 1);
+    bonusLayout->addWidget(caption("Poder:"), 3, 0);
+    bonusLayout->addWidget(widgetFor<QLabel>("pb"), 3, 1);
+    bonusLayout->addWidget(widgetFor<QPushButton>("Button6"), 4, 0, 1, 2);
+    pages->addWidget(bonus);
+    return pages;
+}
+
+QWidget* domains() {
+    auto* box = group("GroupBox4");
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(widgetFor<QLabel>("salanome"));
+    // The panel lies over the step's picture until a quest begins.
+    auto* stage = new QGridLayout;
+    auto* step = widgetFor<QLabel>("labpic");
+    step->setFixedSize(kStepPictureWidth, kStepPictureHeight);
+    stage->addWidget(step, 0, 0);
+    auto* cover = widgetFor<QWidget>("Panel2");
+    cover->setAutoFillBackground(true);
+    (new QVBoxLayout(cover))->addWidget(domainPages());
+    stage->addWidget(cover, 0, 0);
+    auto* familiar = widgetFor<QLabel>("fampic");
+    familiar->setFixedSize(kAnimalSide * 2, kAnimalSide * 2);
+    stage->addWidget(familiar, 0, 1);
+    layout->addLayout(stage);
+    auto* description = widgetFor<QLabel>("status");
+    description->setWordWrap(true);
+    layout->addWidget(description);
+    layout->addLayout(row({widgetFor<QPushButton>("m1"), widgetFor<QPushButton>("m2"),
+                           widgetFor<QPushButton>("m3"), widgetFor<QPushButton>("m4")}));
+    return box;
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> makeLaboratoryView() {
+    auto view = std::make_unique<QWidget>();
+    auto* layout = new QGridLayout(view.get());
+    layout->addWidget(glyphGame(), 0, 0);
+    layout->addWidget(cardGame(), 0, 1);
+    layout->addWidget(armWrestling(), 0, 2);
+    layout->addWidget(animalTraining(), 1, 0);
+    layout->addWidget(potions(), 1, 1);
+    layout->addWidget(domains(), 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return view;
+}
+
+}  // namespace mrv::ui
