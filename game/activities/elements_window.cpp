@@ -20,16 +20,16 @@ constexpr const char* kPicture = "img2\\elementos.bmp";
 
 }  // namespace
 
-// In the order the world's score lines hold them.
+// In the order the world's score lines hold them, which is the order counts are loaded in.
 const std::array<ElementsWindow::Element, 8> ElementsWindow::kElements = {{
-    {"Aura", &ElementsWindow::aura, &ElementsWindow::aubut, 7, "Trevas"},
-    {"Trevas", &ElementsWindow::trevas, &ElementsWindow::trbut, 8, "Aura"},
-    {"Planta", &ElementsWindow::planta, &ElementsWindow::plbut, 9, "Lua"},
-    {"Lua", &ElementsWindow::lua, &ElementsWindow::lubut, 10, "Planta"},
-    {"Terra", &ElementsWindow::terra, &ElementsWindow::tebut, 11, "Ar"},
-    {"Ar", &ElementsWindow::ar, &ElementsWindow::arbut, 12, "Terra"},
-    {"Água", &ElementsWindow::agua, &ElementsWindow::agbut, 13, "Fogo"},
-    {"Fogo", &ElementsWindow::fogo, &ElementsWindow::fobut, 14, "Água"},
+    {"Aura", &ElementsWindow::aura, &ElementsWindow::aubut, "Trevas"},
+    {"Trevas", &ElementsWindow::trevas, &ElementsWindow::trbut, "Aura"},
+    {"Planta", &ElementsWindow::planta, &ElementsWindow::plbut, "Lua"},
+    {"Lua", &ElementsWindow::lua, &ElementsWindow::lubut, "Planta"},
+    {"Terra", &ElementsWindow::terra, &ElementsWindow::tebut, "Ar"},
+    {"Ar", &ElementsWindow::ar, &ElementsWindow::arbut, "Terra"},
+    {"Água", &ElementsWindow::agua, &ElementsWindow::agbut, "Fogo"},
+    {"Fogo", &ElementsWindow::fogo, &ElementsWindow::fobut, "Água"},
 }};
 
 ElementsWindow::ElementsWindow(Game& game) : GameWindow(game, kId, "Elementos") {
@@ -57,7 +57,8 @@ void ElementsWindow::FormCreate() {
     // Loaded while the leading count is still 0, so that the highest stored count takes the lead, the
     // earliest of equal ones.
     const LineRecord& world = game.main().info;
-    for (const Element& element : kElements) (this->*element.count).store(world.line(element.worldLine));
+    for (const Element& element : kElements)
+        (this->*element.count).store(world.line(world::elementScoreLine(element.name)));
     max.store(world.line(world::kHighestElementScore));
 }
 
@@ -72,7 +73,8 @@ void ElementsWindow::Prepare() {
     // The leading count first: the counts then come back without taking any lead.
     const LineRecord& world = game.main().info;
     max.store(world.line(world::kHighestElementScore));
-    for (const Element& element : kElements) (this->*element.count).store(world.line(element.worldLine));
+    for (const Element& element : kElements)
+        (this->*element.count).store(world.line(world::elementScoreLine(element.name)));
 
     const std::string& own = game.creature().line(c::kBirthElement);
     for (const Element& element : kElements) (this->*element.button).setEnabled(own != element.opposed);
@@ -108,7 +110,7 @@ void ElementsWindow::countChange(const Element& element) {
         main.elem.store(element.name);
         ApplyTheme();
     }
-    main.info.setLine(element.worldLine, count.value());
+    main.info.setLine(world::elementScoreLine(element.name), count.value());
 }
 
 }  // namespace mrv

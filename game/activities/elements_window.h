@@ -18,13 +18,12 @@ class ElementsWindow : public GameWindow {
     static constexpr std::int32_t kOwnElementGain = 2;
     static constexpr std::int32_t kRulerGain = 7;
 
-    // One element: its name as the world stores it, its count and "+" button, its world line, and the
-    // element opposed to it, whose creatures may not strengthen it.
+    // One element: its name as the world stores it (which also names its score line), its count and "+"
+    // button, and the element opposed to it, whose creatures may not strengthen it.
     struct Element {
         const char* name;
         Edit ElementsWindow::*count;
         Button ElementsWindow::*button;
-        int worldLine;
         const char* opposed;
     };
     static const std::array<Element, 8> kElements;

@@ -84,7 +84,7 @@ TEST_F(ElementsTest, APressAddsOneThreeEightOrTenForOnePointOfPower) {
         if (sample.reigns) reign();
         press(sample.pressed);
         EXPECT_EQ(count(sample.pressed).text().number(), sample.gain);
-        EXPECT_EQ(main().info.number(element(sample.pressed).worldLine), sample.gain);
+        EXPECT_EQ(main().info.number(world::elementScoreLine(sample.pressed)), sample.gain);
         EXPECT_EQ(game->creature().livePower().number(), 9);
         EXPECT_EQ(ruling(), "Aura");
     }
