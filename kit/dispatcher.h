@@ -4,6 +4,8 @@
 #include "kit/scheduler.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace mrv {
@@ -20,12 +22,20 @@ class Dispatcher {
 
     // True when the handler ran to its end.
     bool run(const std::function<void()>& handler) noexcept;
+    // A tick of a timer. A timer that keeps failing the same way is reported once, until a tick of
+    // it succeeds or fails otherwise: a clock ticking over a bad line must not bury the player under
+    // a box a tick, nor keep the program from being closed.
+    bool runTick(const Timer& timer, const std::function<void()>& handler) noexcept;
 
   private:
+    // The failure's text, or nothing when the handler ran to its end.
+    std::optional<std::string> attempt(const std::function<void()>& handler) noexcept;
     void report(const std::string& text) noexcept;
 
     Dialogs& dialogs;
     Scheduler& scheduler;
+    // The last failure of each timer whose latest tick failed.
+    std::map<const Timer*, std::string> failingTimers;
 };
 
 }  // namespace mrv

@@ -35,7 +35,7 @@ void Scheduler::fireDue(Millis until, bool catchUp) {
         // The handler may destroy its own timer, so it runs from a copy.
         const auto handler = next->handler;
         if (eventRunner) {
-            eventRunner(handler);
+            eventRunner(*next, handler);
         } else {
             handler();
         }

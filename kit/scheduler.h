@@ -15,8 +15,8 @@ inline constexpr Millis kTimerFloorMs = 15;
 
 class Timer;
 
-// Runs one handler as an event from outside the rules; the dispatcher routes timer ticks through it.
-using EventRunner = std::function<void(const std::function<void()>&)>;
+// Runs one tick of a timer as an event from outside the rules; the dispatcher routes ticks through it.
+using EventRunner = std::function<void(const Timer& source, const std::function<void()>& handler)>;
 
 // Owns the clock and every timer of the program. A timer with a handler is due at its start time plus
 // whole periods; the implementations decide how time passes (a virtual clock in tests, one QTimer

@@ -13,12 +13,25 @@ std::string withSlashes(std::string_view text) {
     return path;
 }
 
+// The names that the desktop the files were made on keeps for its devices, with any extension.
+bool namesADevice(std::string_view step) {
+    std::string base(step.substr(0, step.find('.')));
+    std::transform(base.begin(), base.end(), base.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
+}
+
+// Absolute names, ".." steps, drive letters and devices: a record names a file of the folder or nothing.
 bool leavesFolder(const std::string& name) {
     if (!name.empty() && name.front() == '/') return true;
+    if (name.find(':') != std::string::npos || name.find('\0') != std::string::npos) return true;
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.compare(start, end - start, "..") == 0) return true;
+        const std::string_view step = std::string_view(name).substr(start, end - start);
+        if (step == ".." || namesADevice(step)) return true;
         start = end + 1;
     }
     return false;

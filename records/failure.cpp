@@ -10,6 +10,10 @@ std::string cannotCreateFile(std::string_view path) {
     return "Cannot create file " + std::string(path);
 }
 
+std::string fileTooLarge(std::string_view path) {
+    return "O arquivo " + std::string(path) + " é grande demais para ser um arquivo do jogo e não foi lido.";
+}
+
 std::string notAnInteger(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid integer value";
 }

@@ -17,6 +17,8 @@ class Failure : public std::runtime_error {
 namespace failure_text {
 std::string cannotOpenFile(std::string_view path);
 std::string cannotCreateFile(std::string_view path);
+// A file far larger than any the game writes, or with a line far longer: someone else's, or damaged.
+std::string fileTooLarge(std::string_view path);
 std::string notAnInteger(std::string_view text);
 std::string unknownPictureExtension(std::string_view extension);
 std::string invalidBitmap();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -133,10 +134,22 @@ class TemporaryFile {
         fd = -1;
         if (closing != 0 || ::rename(name.c_str(), target.c_str()) != 0) return false;
         committed = true;
+        syncFolder();
         return true;
     }
 
   private:
+    // The rename lives in the folder: until the folder reaches the disk, a power cut may bring back
+    // the old file, or none. The file itself is whole by then, so a failure here fails nothing.
+    void syncFolder() const {
+        const auto slash = name.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd < 0) return;
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+
     std::string name;
     int fd = -1;
     bool created = false;
@@ -151,16 +164,20 @@ std::string readWholeFile(const std::string& path) {
     struct stat info {};
     std::string bytes;
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool tooLarge = ok && static_cast<std::uintmax_t>(info.st_size) > kLargestFileBytes;
     char buffer[65536];
-    while (ok) {
+    while (ok && !tooLarge) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) ok = false;
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same bound.
+        tooLarge = bytes.size() > kLargestFileBytes;
     }
     ::close(fd);
     if (!ok) throw Failure(failure_text::cannotOpenFile(path));
+    if (tooLarge) throw Failure(failure_text::fileTooLarge(path));
     return bytes;
 }
 

@@ -1,13 +1,27 @@
 #include "records/line_record.h"
 
 #include "records/codec.h"
+#include "records/failure.h"
 #include "records/file_io.h"
 #include "records/numbers.h"
+
+#include <algorithm>
 
 namespace mrv {
 namespace {
 
 const std::string kEmpty;
+
+std::size_t longestLine(std::string_view bytes) {
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
+        longest = std::max(longest, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
 
 // A line break inside a value would shift every later line of the file when it is read back.
 std::string singleLine(std::string_view text) {
@@ -25,7 +39,9 @@ LineRecord::LineRecord(std::vector<std::string> lines) : lines_(std::move(lines)
 }
 
 void LineRecord::load(const std::string& path) {
-    *this = fromFileBytes(readWholeFile(path));
+    const std::string bytes = readWholeFile(path);
+    if (longestLine(bytes) > kLongestLineBytes) throw Failure(failure_text::fileTooLarge(path));
+    *this = fromFileBytes(bytes);
 }
 
 void LineRecord::save(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class LineRecord {
   public:
     LineRecord() = default;
     explicit LineRecord(std::vector<std::string> lines);
+
+    // No line the game writes comes near this; a file with a longer one is refused.
+    static constexpr std::size_t kLongestLineBytes = 64u << 10;
 
     // Replaces every line with those of the file; on failure the record is left as it was.
     void load(const std::string& path);

@@ -224,7 +224,8 @@ void MainWindow::FormClose() {
     // The notebook is saved as its window closes; a game that ends with it open keeps what was written,
     // and a notebook that cannot be saved does not keep the player in the game.
     game.dispatcher().run([this] { game.lds().close(); });
-    CloseCreature();
+    // A failure while the game ends is told and the game ends all the same: what could be saved is.
+    game.dispatcher().run([this] { CloseCreature(); });
     if (onProgramEnd) onProgramEnd();
 }
 
@@ -253,25 +254,29 @@ void MainWindow::CloseCreature() {
     OpenCreature& creature = game.creature();
 
     // A record with no code (none was ever open) is nobody, even while the world has no ruler either.
+    // Each file is saved on its own: one that cannot be written costs none of the others.
+    Dispatcher& apart = game.dispatcher();
     const std::string& code = creature.code();
     if (!code.empty() && code == info.line(world::kRulerCode)) {
-        const std::int32_t score = creature.dead() ? 0 : world::representativeness(creature.record());
-        info.setNumber(world::kRulerRepresentativeness, score);
-        game.mundo().ShowRulerRepresentativeness(score);
+        apart.run([this, &creature] {
+            const std::int32_t score = creature.dead() ? 0 : world::representativeness(creature.record());
+            info.setNumber(world::kRulerRepresentativeness, score);
+            game.mundo().ShowRulerRepresentativeness(score);
+        });
     }
 
-    game.musi().SaveMusicSettings();
+    apart.run([this] { game.musi().SaveMusicSettings(); });
     stopMovements();
     showMessage(kWelcome);
 
-    game.reg().save();
-    game.magi().saveBook();
-    game.fam().close();
-    game.mundo().close();
+    apart.run([this] { game.reg().save(); });
+    apart.run([this] { game.magi().saveBook(); });
+    apart.run([this] { game.fam().close(); });
+    apart.run([this] { game.mundo().close(); });
     enfeite.hide();
     game.circ().roda.store("0");
     Falacaption.setCaption("");
-    saveKept(phrases, LineRecord(falacombo.items()));
+    apart.run([this] { saveKept(phrases, LineRecord(falacombo.items())); });
 
     ativo.store(marker::kNo);
     for (Shape* bar : {&hbar, &cbar, &pbar}) {
@@ -293,7 +298,7 @@ void MainWindow::CloseCreature() {
     }
 
     DisableCreatureButtons();
-    if (worldLoaded) info.save(dataPath(dir.text(), world::kFile));
+    if (worldLoaded) apart.run([this] { info.save(dataPath(dir.text(), world::kFile)); });
 
     creature.saveAndClose();
 

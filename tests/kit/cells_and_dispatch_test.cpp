@@ -102,20 +102,39 @@ TEST(Dispatcher, AnErrorBoxThatCannotBeShownIsLoggedAndTheProgramGoesOn) {
     EXPECT_TRUE(dispatcher.run([] {}));
 }
 
-TEST(Dispatcher, TimerTicksGoThroughIt) {
+TEST(Dispatcher, ATimerFailingTheSameWayTickAfterTickIsReportedOnceUntilItRecovers) {
     fakes::FakeDialogs dialogs;
     VirtualScheduler scheduler;
     Dispatcher dispatcher(dialogs, scheduler);
-    Timer timer(scheduler, 100);
-    int ticks = 0;
-    timer.setHandler([&] {
-        ++ticks;
-        throw Failure("Cannot open file img2/x.bmp");
+    Timer clock(scheduler, 100);
+    Timer other(scheduler, 1000);
+    // What each tick of the clock does, in order: fail with this text, or succeed when empty.
+    std::vector<std::string> outcomes = {"Cannot open file img2/x.bmp",
+                                         "Cannot open file img2/x.bmp",
+                                         "Cannot open file img2/x.bmp",
+                                         "'' is not a valid integer value",
+                                         "",
+                                         "Cannot open file img2/x.bmp",
+                                         "Cannot open file img2/x.bmp"};
+    std::size_t tick = 0;
+    clock.setHandler([&] {
+        const std::string outcome = outcomes.at(tick++);
+        if (tick == outcomes.size()) clock.stop();
+        if (!outcome.empty()) throw Failure(outcome);
     });
-    scheduler.advance(250);
-    EXPECT_EQ(ticks, 2);
+    other.setHandler([] { throw Failure("Cannot open file img2/x.bmp"); });
+    scheduler.advance(700);
+    EXPECT_EQ(tick, outcomes.size());
+    // A different text, a success in between and another timer each make the failure news again.
     EXPECT_EQ(dialogs.errors(),
-              (std::vector<std::string>{"Cannot open file img2/x.bmp", "Cannot open file img2/x.bmp"}));
+              (std::vector<std::string>{"Cannot open file img2/x.bmp", "'' is not a valid integer value",
+                                        "Cannot open file img2/x.bmp"}));
+    scheduler.advance(300);
+    EXPECT_EQ(dialogs.errors().size(), 4u);
+    // Events from outside are always reported.
+    dispatcher.run([] { throw Failure("Cannot open file img2/x.bmp"); });
+    dispatcher.run([] { throw Failure("Cannot open file img2/x.bmp"); });
+    EXPECT_EQ(dialogs.errors().size(), 6u);
 }
 
 TEST(Log, LinesGoToTheStandardErrorStreamUnlessASinkTakesThem) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace mrv {
 namespace {
 
@@ -15,15 +18,29 @@ TEST(DataPath, BackslashesNameTheSameFolders) {
 }
 
 TEST(DataPath, NamesThatLeaveTheirFolderFailAsMissingFiles) {
-    const std::pair<const char*, bool> cases[] = {
-        {"gato.bmp", true},     {"sub/gato.bmp", true},
-        {"a..b.bmp", true},     {"..\\texto\\info.dat", false},
-        {"../x.bmp", false},    {"sub/../../x.bmp", false},
-        {"/etc/passwd", false}, {"\\etc\\passwd", false},
+    const std::pair<std::string_view, bool> cases[] = {
+        {"gato.bmp", true},
+        {"sub/gato.bmp", true},
+        {"a..b.bmp", true},
+        {"..\\texto\\info.dat", false},
+        {"../x.bmp", false},
+        {"sub/../../x.bmp", false},
+        {"/etc/passwd", false},
+        {"\\etc\\passwd", false},
         {"..", false},
+        {"C:\\gato.bmp", false},
+        {"c:gato.bmp", false},
+        {"gato.bmp:stream", false},
+        {"CON", false},
+        {"img\\nul.bmp", false},
+        {"com1.bmp", false},
+        {"LPT9", false},
+        {"console.bmp", true},
+        {"com10.bmp", true},
+        {std::string_view("gato\0.bmp", 9), false},
     };
     for (const auto& [name, allowed] : cases) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(std::string(name));
         if (allowed) {
             EXPECT_NO_THROW(pathInFolder("/jogo/", "img1\\", name));
         } else {

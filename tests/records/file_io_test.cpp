@@ -1,5 +1,6 @@
 #include "records/file_io.h"
 
+#include "records/failure.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
@@ -61,6 +62,31 @@ TEST_F(LeftoverTemporaries, WhatASaveKilledMidWayLeftGoesAtTheNextSave) {
     save();
     EXPECT_EQ(names(), Names{"x.mrv"});
     EXPECT_EQ(folder.read("x.mrv"), "novo\r\n");
+}
+
+// A disk that fills up in the middle of a save: the write fails, the process lives on, the player is
+// told, and the old file and the folder are as they were.
+TEST_F(LeftoverTemporaries, ASaveThatRunsOutOfRoomMidWayKeepsTheOldFileAndIsReported) {
+    put("x.mrv");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit fewBytes{4096, 4096};
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &fewBytes);
+        try {
+            writeWholeFileAtomically(folder.path("x.mrv"), std::string(100'000, 'z'));
+        } catch (const Failure& failure) {
+            ::_exit(failure.what() == failure_text::cannotCreateFile(folder.path("x.mrv")) ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(names(), Names{"x.mrv"});
+    EXPECT_EQ(folder.read("x.mrv"), "antigo");
 }
 
 TEST_F(LeftoverTemporaries, OnlyTemporariesOfTheSavedFileGo) {

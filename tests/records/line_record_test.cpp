@@ -1,6 +1,7 @@
 #include "records/line_record.h"
 
 #include "records/failure.h"
+#include "records/file_io.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,35 @@ TEST(LineRecordBadInput, OddFilesLoadAndFailOnlyWhereANumberIsRead) {
         EXPECT_THROW(record.number(1), Failure);
         record.save(folder.path("odd-again.dat"));
     }
+}
+
+// Files far past anything the game writes are someone else's or damaged: they are refused at once, with
+// the file named, rather than read into memory and into the windows.
+TEST(LineRecordBadInput, HugeFilesAndHugeLinesAreRefusedAndTheRecordKept) {
+    std::string manyLines;
+    while (manyLines.size() <= kLargestFileBytes) manyLines += "uma linha qualquer\r\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"past the largest file", manyLines},
+        {"one line past the longest", std::string(LineRecord::kLongestLineBytes + 1, 'x')},
+        {"a long line among short ones", "a\r\n" + std::string(10 << 20, 'x') + "\r\nb\r\n"},
+    };
+    testing::TempFolder folder;
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        folder.write("enorme.mrv", bytes);
+        LineRecord record(Lines{"kept"});
+        try {
+            record.load(folder.path("enorme.mrv"));
+            ADD_FAILURE() << "loaded";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.what(), failure_text::fileTooLarge(folder.path("enorme.mrv")));
+        }
+        EXPECT_EQ(record.lines(), Lines{"kept"});
+    }
+    folder.write("justo.mrv", std::string(LineRecord::kLongestLineBytes, 'x') + "\r\n");
+    LineRecord longest;
+    longest.load(folder.path("justo.mrv"));
+    EXPECT_EQ(longest.line(0).size(), LineRecord::kLongestLineBytes);
 }
 
 }  // namespace

@@ -227,5 +227,47 @@ TEST_F(MainWindowTest, MenusReachTheirActions) {
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }
 
+TEST_F(MainWindowTest, AWorldOfEmptyLinesIsToldOnceATimerAndTheGameStillEnds) {
+    for (std::string& line : worldLines) line.clear();
+    start();
+    const std::size_t atStart = fakes.dialogs.errors().size();
+    scheduler.advance(10'000);
+    const std::size_t afterTheFirstTicks = fakes.dialogs.errors().size();
+    EXPECT_LE(afterTheFirstTicks - atStart, 3u);
+    scheduler.advance(600'000);
+    EXPECT_EQ(fakes.dialogs.errors().size(), afterTheFirstTicks);
+
+    bool ended = false;
+    main().onProgramEnd = [&ended] { ended = true; };
+    main().Sair1.click();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(main().showing());
+    const LineRecord saved = savedWorld();
+    EXPECT_EQ(saved.count(), world::kLineCount);
+    EXPECT_EQ(saved.line(world::kWeek), "");
+    EXPECT_EQ(saved.line(world::kYear), "");
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeSavedAtTheEndCostsNoneOfTheOthersAndTheGameEnds) {
+    setWorldLine(world::kName, "Aurora");
+    start();
+    openCreature();
+    game->novo().idade.store("40");
+    std::filesystem::remove(folder.path("texto/reg.dat"));
+    std::filesystem::create_directory(folder.path("texto/reg.dat"));
+
+    bool ended = false;
+    main().onProgramEnd = [&ended] { ended = true; };
+    main().Sair1.click();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(main().showing());
+    EXPECT_EQ(fakes.dialogs.errors(),
+              std::vector<std::string>{"Cannot create file " + dir() + "texto/reg.dat"});
+    LineRecord saved;
+    saved.load(folder.path("bicho.mrv"));
+    EXPECT_EQ(saved.line(creature::kAge), "40");
+    EXPECT_EQ(savedWorld().line(world::kName), "Aurora");
+}
+
 }  // namespace
 }  // namespace mrv

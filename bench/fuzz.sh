@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of the file readers for a while, seeded from the game's shipped data, and prints
+# for each its executions, time, coverage and findings (crashes, sanitizer reports, timeouts, running out
+# of memory). Findings are kept in <fuzz build>/findings/<target>/ to be replayed as regression cases.
+#   bench/fuzz.sh [fuzz build folder] [seconds per target] [data folder]
+# The fuzz build:  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMRV_FUZZ=ON && cmake --build build-fuzz
+set -euo pipefail
+fuzz_build=$(realpath "${1:-build-fuzz}")
+seconds=${2:-60}
+data=$(realpath "${3:-build/bin}")
+
+seeds() {
+  case $1 in
+    line_record) echo "$data"/texto/*.dat ;;
+    creature | world) echo "$data"/texto/info.dat "$data"/racas/*.rc3 ;;
+    race) echo "$data"/racas/*.rc3 ;;
+    domain) echo "$data"/dominios/*.dom ;;
+    spell_book) echo "$data"/texto/magia.mg3 ;;
+    rich_text) echo "$data"/texto/lds.rtf ;;
+  esac
+}
+
+printf '%-12s %12s %8s %8s %8s %10s %9s %6s\n' target executions seconds coverage crashes sanitizer timeouts oom
+for program in "$fuzz_build"/bin/*_fuzz; do
+  target=$(basename "$program" _fuzz)
+  corpus="$fuzz_build/corpus/$target"
+  findings="$fuzz_build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  for seed in $(seeds "$target"); do
+    if [ "$target" = race ]; then
+      # The race target reads an age factor and a stage divisor before the file.
+      { printf '\144\0\0\0\1\0\0\0'; cat "$seed"; } >"$corpus/seed-$(basename "$seed")"
+    else
+      cp "$seed" "$corpus/seed-$(basename "$seed")"
+    fi
+  done
+  log="$fuzz_build/findings/$target.log"
+  started=$(date +%s)
+  "$program" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$findings/" >"$log" 2>&1 || true
+  elapsed=$(($(date +%s) - started))
+  executions=$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -1)
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}' || true)
+  crashes=$(find "$findings" -name 'crash-*' | wc -l)
+  reports=$(grep -c 'ERROR: \(AddressSanitizer\|LeakSanitizer\|UndefinedBehaviorSanitizer\)\|runtime error:' "$log" || true)
+  timeouts=$(find "$findings" -name 'timeout-*' | wc -l)
+  oom=$(find "$findings" -name 'oom-*' | wc -l)
+  printf '%-12s %12s %8s %8s %8s %10s %9s %6s\n' "$target" "${executions:-0}" "$elapsed" "${coverage:-0}" \
+    "$crashes" "$reports" "$timeouts" "$oom"
+done
