@@ -224,6 +224,7 @@ TEST_F(LaboratoryPotionsTest, ABoosterWhoseConditionFailsAddsTheFailureLetterAnd
     };
     const Case cases[] = {
         {"verm2", 4, [this] { moon(kNewMoon); }},
+        // The set-up's winter is no spring.
         {"verm3", 8, [] {}},
         {"verm4", 11, [this] { main().sabacap.setCaption("Samhain"); }},
         {"verm5", 1, [this] { game->circ().roda.store("8"); }},
@@ -247,13 +248,13 @@ TEST_F(LaboratoryPotionsTest, ABoosterWhoseConditionFailsAddsTheFailureLetterAnd
 TEST_F(LaboratoryPotionsTest, AnIngredientIsRefusedWithoutItsFullCostInPower) {
     struct Case {
         const char* button;
-        std::int32_t cost;
         std::int32_t power;
         bool accepted;
     };
+    // "Vinho" costs 5, "Escamas de Baleia" 11 and "Essência de Laranja" 3.
     const Case cases[] = {
-        {"bra2", 5, 5, true},     {"bra2", 5, 4, false}, {"verm4", 11, 11, true},
-        {"verm4", 11, 10, false}, {"verd1", 3, 3, true}, {"verd1", 3, 0, false},
+        {"bra2", 5, true},    {"bra2", 4, false}, {"verm4", 11, true},
+        {"verm4", 10, false}, {"verd1", 3, true}, {"verd1", 0, false},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(std::string(sample.button) + " with " + std::to_string(sample.power));
