@@ -127,9 +127,15 @@ void LaboratoryWindow::wireControls() {
     bmovtimer.setHandler([this] { bmovtimerTimer(); });
     RecomputeBehaviourRanges();
 
-    for (std::size_t i = 0; i < kIngredients; ++i) ingredients[i].setHint(kIngredientButtons[i].hint);
-    bola.setColor({});
+    for (std::size_t i = 0; i < kIngredients; ++i) {
+        ingredients[i].setHint(kIngredientButtons[i].hint);
+        ingredients[i].onClick = [this, i] { ingredientClick(kIngredientButtons[i]); };
+    }
     letras.setReadOnly(true);
+    letras.text().setOnChange([this] { letrasChange(); });
+    pronto.setOnChange([this] { prontoChange(); });
+    Button2.onClick = [this] { Button2Click(); };
+    Button5.onClick = [this] { Button5Click(); };
 
     m1.setHint("Prosseguir");
     m2.setHint("Investigar");
@@ -141,6 +147,7 @@ void LaboratoryWindow::wireControls() {
 }
 
 void LaboratoryWindow::FormCreate() {
+    ResetPotion();
     ApplyTheme();
     markCreated();
     const std::string& dir = game.main().dir.text();

@@ -28,27 +28,38 @@ class LaboratoryWindow : public GameWindow {
     // The glyph game's clock, in seconds.
     static constexpr int kGlyphSeconds = 10;
 
-    // An ingredient button of the potions and its hint.
+    // What an ingredient needs before it gives its letter rather than the failure letter.
+    enum class Condition { None, Moon, Season, Sabbat, Wheel };
+    // An ingredient of the potions: its button and hint, the power it costs, the letter it adds when its
+    // condition holds (the moon caption, season, sabbat caption or wheel position named by `when`), and
+    // what it adds to the flask's colour and, if it is a red booster, to the strength of a finished one.
     struct Ingredient {
         const char* button;
         const char* hint;
+        std::int32_t cost;
+        char letter;
+        Condition condition;
+        const char* when;
+        std::uint32_t colour;
+        // Only the red ones boost, and they alone never spoil a finished mixture.
+        std::int32_t boost;
     };
     static constexpr std::array<Ingredient, kIngredients> kIngredientButtons = {{
-        {"bra1", "Água"},
-        {"bra2", "Vinho"},
-        {"bra3", "Cogumelos"},
-        {"azu1", "Vitaminas"},
-        {"azu2", "Pó de Ferro"},
-        {"azu3", "Lágrimas de Unicórnio"},
-        {"azu4", "Ervas"},
-        {"azu5", "Farelo de Unha"},
-        {"verd1", "Essência de Laranja"},
-        {"verd2", "Veneno"},
-        {"verm1", "Raízes"},
-        {"verm2", "Essência de Limão"},
-        {"verm3", "Canela"},
-        {"verm4", "Escamas de Baleia"},
-        {"verm5", "Sangue de Dragão"},
+        {"bra1", "Água", 2, 'M', Condition::None, "", 11111111, 0},
+        {"bra2", "Vinho", 5, 'Z', Condition::None, "", 22222222, 0},
+        {"bra3", "Cogumelos", 3, 'F', Condition::None, "", 33333333, 0},
+        {"azu1", "Vitaminas", 7, 'A', Condition::Moon, "Cheia", 44444444, 0},
+        {"azu2", "Pó de Ferro", 4, 'E', Condition::Moon, "Crescente", 55555555, 0},
+        {"azu3", "Lágrimas de Unicórnio", 1, 'I', Condition::Moon, "Nova", 666666, 0},
+        {"azu4", "Ervas", 2, 'O', Condition::Season, "Verão", 77777777, 0},
+        {"azu5", "Farelo de Unha", 4, 'U', Condition::Season, "Outono", 88888888, 0},
+        {"verd1", "Essência de Laranja", 3, 'N', Condition::Moon, "Crescente", 99999999, 0},
+        {"verd2", "Veneno", 3, 'L', Condition::Moon, "Minguante", 21212121, 0},
+        {"verm1", "Raízes", 2, 'T', Condition::None, "", 0, 1},
+        {"verm2", "Essência de Limão", 4, 'K', Condition::Moon, "Cheia", 0, 3},
+        {"verm3", "Canela", 8, 'J', Condition::Season, "Primavera", 0, 7},
+        {"verm4", "Escamas de Baleia", 11, 'G', Condition::Sabbat, "Beltane", 0, 10},
+        {"verm5", "Sangue de Dragão", 1, 'D', Condition::Wheel, "9", 98765432, 50},
     }};
 
     // How often the untrained animal rises, stops, steps forward, steps back, and does nothing new.
@@ -75,6 +86,16 @@ class LaboratoryWindow : public GameWindow {
     void RevealCards();
     // "A", "2" .. "10", "J", "Q", "K"; any other value by its digits.
     static std::string cardName(std::int32_t value);
+
+    // Potions.
+    void ResetPotion();
+    void ingredientClick(const Ingredient& ingredient);
+    void letrasChange();
+    void prontoChange();
+    void Button2Click();
+    void Button5Click();
+    // Wraps as the colour's 32 bits do; the flask shows its low three bytes.
+    std::uint32_t flaskColour() const { return flask; }
 
     // Domains: no domain open, the panel over the step's picture.
     void ResetDomainPanel();
@@ -164,6 +185,11 @@ class LaboratoryWindow : public GameWindow {
     Edit letras{*this, "letras"};
     Button Button2{*this, "Button2", "Usar"};
     Button Button5{*this, "Button5", "Recomeçar"};
+    // "s" while the code spells a finished mixture; "n" empties its strength.
+    ValueCell pronto{"n"};
+    ValueCell efeito{"0"};
+    // The last recipe the code spelled since the flask was emptied: a spoiled mixture still names it.
+    std::string recipe;
 
     // Group "Domínios".
     Panel GroupBox4{*this, "GroupBox4"};
@@ -196,6 +222,8 @@ class LaboratoryWindow : public GameWindow {
     void endBout(const char* verdict);
     void judgeBehaviour(int change);
     void moveAnimal(int by);
+    bool holds(const Ingredient& ingredient) const;
+    void addToFlask(std::uint32_t colour);
 
     // The card of each back in the deal; 0 while no hand is dealt.
     std::array<std::int32_t, kCards> cardValue{};
@@ -219,6 +247,8 @@ class LaboratoryWindow : public GameWindow {
     Picture animalRising;
     // The opponent's strength, read when the bout starts so that a bad file stops it before it begins.
     std::int32_t opponentStrength = 0;
+    // The colour of the mixture; 0, black, when the flask is empty.
+    std::uint32_t flask = 0;
 };
 
 }  // namespace mrv

@@ -35,7 +35,14 @@ constexpr int kBoxHeight = 72;
 constexpr int kAnimalStart = 16;
 constexpr int kAnimalTop = 24;
 constexpr int kAnimalSide = 32;
-constexpr int kIngredientSide = 36;
+// The ingredient pictures are 40 pixels square; the button's edge takes the rest.
+constexpr int kIngredientSide = 44;
+constexpr int kFlaskWidth = 80;
+constexpr int kFlaskHeight = 100;
+// The mixture fills the flask's round belly.
+constexpr int kMixtureLeft = 16;
+constexpr int kMixtureTop = 40;
+constexpr int kMixtureSide = 48;
 constexpr int kStepPictureWidth = 200;
 constexpr int kStepPictureHeight = 150;
 
@@ -154,11 +161,22 @@ QWidget* potions() {
     scroller->setFixedHeight(kIngredientSide * 2);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroller);
-    auto* ball = widgetFor<ShapeWidget>("bola");
-    ball->setFixedSize(kIngredientSide, kIngredientSide);
-    layout->addLayout(row({widgetFor<QLabel>("vidro"), ball}));
-    layout->addWidget(widgetFor<QLineEdit>("letras"));
-    layout->addLayout(row({widgetFor<QPushButton>("Button2"), widgetFor<QPushButton>("Button5")}));
+    auto* flask = new QWidget;
+    flask->setFixedSize(kFlaskWidth, kFlaskHeight);
+    auto* glass = widgetFor<QLabel>("vidro");
+    glass->setParent(flask);
+    glass->setGeometry(0, 0, kFlaskWidth, kFlaskHeight);
+    auto* mixture = widgetFor<ShapeWidget>("bola");
+    mixture->setParent(flask);
+    mixture->setGeometry(kMixtureLeft, kMixtureTop, kMixtureSide, kMixtureSide);
+    auto* code = new QVBoxLayout;
+    code->addWidget(widgetFor<QLineEdit>("letras"));
+    code->addLayout(row({widgetFor<QPushButton>("Button2"), widgetFor<QPushButton>("Button5")}));
+    code->addStretch();
+    auto* mixing = new QHBoxLayout;
+    mixing->addWidget(flask);
+    mixing->addLayout(code);
+    layout->addLayout(mixing);
     return box;
 }
 
