@@ -131,11 +131,7 @@ void LaboratoryWindow::wireControls() {
     bola.setColor({});
     letras.setReadOnly(true);
 
-    m1.setHint("Prosseguir");
-    m2.setHint("Investigar");
-    m3.setHint("Enfrentar");
-    m4.setHint("Fortalecer");
-    ResetDomainPanel();
+    wireDomains();
 
     onClose = [this] { FormClose(); };
 }
@@ -156,6 +152,7 @@ void LaboratoryWindow::FormCreate() {
     }
     vidro.setPicture(pictures.load(dataPath(dir, kFlaskPicture)));
     braco.setPicture(pictures.load(dataPath(dir, kArmPicture)));
+    loadStepButtonPictures();
 }
 
 void LaboratoryWindow::showFromMainWindow() {
@@ -186,18 +183,6 @@ void LaboratoryWindow::Prepare() {
     Button1.setEnabled(true);
 
     barnome.setCaption(kNoOpponent);
-}
-
-void LaboratoryWindow::ResetDomainPanel() {
-    Panel2.show();
-    domnome.setCaption("");
-    booko.setPage("main");
-    abrir.setEnabled(true);
-    comecar.setEnabled(false);
-    fampic.clear();
-    for (Button* step : {&m1, &m2, &m3, &m4}) step->setEnabled(false);
-    status.setCaption("");
-    salanome.setCaption("");
 }
 
 void LaboratoryWindow::FormClose() {

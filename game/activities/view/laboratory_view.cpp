@@ -36,8 +36,8 @@ constexpr int kAnimalStart = 16;
 constexpr int kAnimalTop = 24;
 constexpr int kAnimalSide = 32;
 constexpr int kIngredientSide = 36;
-constexpr int kStepPictureWidth = 200;
-constexpr int kStepPictureHeight = 150;
+// Step and familiar pictures are stretched to the size they are drawn for.
+constexpr int kDomainPictureSide = 105;
 
 std::string numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -190,21 +190,30 @@ QWidget* domains() {
     // The panel lies over the step's picture until a quest begins.
     auto* stage = new QGridLayout;
     auto* step = widgetFor<QLabel>("labpic");
-    step->setFixedSize(kStepPictureWidth, kStepPictureHeight);
-    stage->addWidget(step, 0, 0);
+    step->setFixedSize(kDomainPictureSide, kDomainPictureSide);
+    stage->addWidget(step, 0, 0, Qt::AlignCenter);
     auto* cover = widgetFor<QWidget>("Panel2");
     cover->setAutoFillBackground(true);
+    // The group keeps its size whether the panel or the step shows.
+    QSizePolicy keepsItsPlace = cover->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    cover->setSizePolicy(keepsItsPlace);
     (new QVBoxLayout(cover))->addWidget(domainPages());
     stage->addWidget(cover, 0, 0);
     auto* familiar = widgetFor<QLabel>("fampic");
-    familiar->setFixedSize(kAnimalSide * 2, kAnimalSide * 2);
+    familiar->setFixedSize(kDomainPictureSide, kDomainPictureSide);
     stage->addWidget(familiar, 0, 1);
     layout->addLayout(stage);
     auto* description = widgetFor<QLabel>("status");
     description->setWordWrap(true);
     layout->addWidget(description);
-    layout->addLayout(row({widgetFor<QPushButton>("m1"), widgetFor<QPushButton>("m2"),
-                           widgetFor<QPushButton>("m3"), widgetFor<QPushButton>("m4")}));
+    auto* moves = new QHBoxLayout;
+    for (const char* name : {"m1", "m2", "m3", "m4"}) {
+        auto* move = widgetFor<QPushButton>(name);
+        move->setFixedSize(kGlyphSide, kGlyphSide);
+        moves->addWidget(move);
+    }
+    layout->addLayout(moves);
     return box;
 }
 
