@@ -38,6 +38,12 @@ constexpr int kAnimalSide = 32;
 constexpr int kIngredientSide = 36;
 // Step and familiar pictures are stretched to the size they are drawn for.
 constexpr int kDomainPictureSide = 105;
+// The panel over the step's picture, and the texts below it as wide as panel and familiar together,
+// so that the group keeps its size whatever name or description it shows.
+constexpr int kDomainPanelWidth = 180;
+constexpr int kDomainPanelHeight = 140;
+constexpr int kDomainTextWidth = kDomainPanelWidth + kDomainPictureSide + 8;
+constexpr int kDescriptionLines = 3;
 
 std::string numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -166,7 +172,10 @@ QWidget* domainPages() {
     auto* pages = widgetFor<QStackedWidget>("booko");
     auto* main = new QWidget;
     auto* mainLayout = new QVBoxLayout(main);
-    mainLayout->addLayout(row({caption("Nome:"), widgetFor<QLabel>("domnome")}));
+    mainLayout->addWidget(caption("Nome:"));
+    auto* name = widgetFor<QLabel>("domnome");
+    name->setWordWrap(true);
+    mainLayout->addWidget(name);
     mainLayout->addLayout(row({widgetFor<QPushButton>("abrir"), widgetFor<QPushButton>("comecar")}));
     pages->addWidget(main);
     auto* bonus = new QWidget;
@@ -186,7 +195,10 @@ QWidget* domainPages() {
 QWidget* domains() {
     auto* box = group("GroupBox4");
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(widgetFor<QLabel>("salanome"));
+    auto* title = widgetFor<QLabel>("salanome");
+    title->setWordWrap(true);
+    title->setFixedWidth(kDomainTextWidth);
+    layout->addWidget(title);
     // The panel lies over the step's picture until a quest begins.
     auto* stage = new QGridLayout;
     auto* step = widgetFor<QLabel>("labpic");
@@ -194,6 +206,7 @@ QWidget* domains() {
     stage->addWidget(step, 0, 0, Qt::AlignCenter);
     auto* cover = widgetFor<QWidget>("Panel2");
     cover->setAutoFillBackground(true);
+    cover->setFixedSize(kDomainPanelWidth, kDomainPanelHeight);
     // The group keeps its size whether the panel or the step shows.
     QSizePolicy keepsItsPlace = cover->sizePolicy();
     keepsItsPlace.setRetainSizeWhenHidden(true);
@@ -206,6 +219,9 @@ QWidget* domains() {
     layout->addLayout(stage);
     auto* description = widgetFor<QLabel>("status");
     description->setWordWrap(true);
+    description->setFixedWidth(kDomainTextWidth);
+    description->setMinimumHeight(description->fontMetrics().lineSpacing() * kDescriptionLines);
+    description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(description);
     auto* moves = new QHBoxLayout;
     for (const char* name : {"m1", "m2", "m3", "m4"}) {
