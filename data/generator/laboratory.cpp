@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace mrv::data {
@@ -164,6 +165,53 @@ void drawArms(QPainter& painter) {
     }
 }
 
+// The four moves of a domain quest on a tile of their own, warm where the glyphs are cold: an arrow
+// onwards, a magnifying glass, two crossed swords and a rising star.
+enum class QuestMove { Proceed, Investigate, Face, Strengthen };
+
+void drawQuestMove(QPainter& painter, QuestMove move) {
+    verticalBackdrop(painter, QRectF(0, 0, kGlyph, kGlyph), QColor("#7A5A3A"), QColor("#3A2818"));
+    painter.setPen(QPen(QColor("#B8946A"), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, kGlyph - 3, kGlyph - 3), 4, 4);
+    const QColor gold("#F0C860");
+    switch (move) {
+        case QuestMove::Proceed:
+            paintSolid(painter, polygon({{8, 15}, {22, 15}, {22, 8}, {33, 20}, {22, 32}, {22, 25}, {8, 25}}),
+                       QColor("#6DBF6A"), 1.5);
+            break;
+        case QuestMove::Investigate: {
+            QPainterPath handle;
+            handle.moveTo(24, 24);
+            handle.lineTo(33, 33);
+            strokeLine(painter, handle, QColor("#5A3A1E"), 5);
+            paintSolid(painter, circle({17, 17}, 10), gold, 1.5);
+            paintFlat(painter, circle({17, 17}, 7), QColor("#A8D8F0"), Qt::transparent, 0);
+            paintFlat(painter, circle({14.5, 14.5}, 2), QColor(255, 255, 255, 200), Qt::transparent, 0);
+            break;
+        }
+        case QuestMove::Face:
+            for (int side = -1; side <= 1; side += 2) {
+                QPainterPath blade;
+                blade.moveTo(20 - side * 12, 8);
+                blade.lineTo(20 + side * 9, 29);
+                strokeLine(painter, blade, QColor("#3A4048"), 4.5);
+                strokeLine(painter, blade, QColor("#D8E0E8"), 2.5);
+                QPainterPath guard;
+                guard.moveTo(20 + side * 5, 30);
+                guard.lineTo(20 + side * 13, 25);
+                strokeLine(painter, guard, gold, 3);
+                paintSolid(painter, circle({20 + side * 12.0, 32}, 2.5), QColor("#8A3A2A"), 1);
+            }
+            break;
+        case QuestMove::Strengthen:
+            glow(painter, {20, 22}, 14, QColor(255, 200, 90, 150));
+            paintSolid(painter, starShape({20, 22}, 11, 4.5, 4), gold, 1.2);
+            paintSolid(painter, polygon({{20, 3}, {25, 9}, {15, 9}}), QColor("#E8402E"), 1);
+            break;
+    }
+}
+
 }  // namespace
 
 void addLaboratoryPictures(Catalogue& catalogue) {
@@ -175,6 +223,14 @@ void addLaboratoryPictures(Catalogue& catalogue) {
     catalogue.add("img2/anim.bmp", 32, 32, [](QPainter& painter) { drawAnimal(painter, false); });
     catalogue.add("img2/anim2.bmp", 32, 32, [](QPainter& painter) { drawAnimal(painter, true); });
     catalogue.add("img2/braco.bmp", 96, 64, drawArms);
+    const std::pair<const char*, QuestMove> moves[] = {{"prosseguir", QuestMove::Proceed},
+                                                       {"investigar", QuestMove::Investigate},
+                                                       {"enfrentar", QuestMove::Face},
+                                                       {"fortalecer", QuestMove::Strengthen}};
+    for (const auto& [name, move] : moves) {
+        catalogue.add(QString("img2/%1.bmp").arg(name), kGlyph, kGlyph,
+                      [move](QPainter& painter) { drawQuestMove(painter, move); });
+    }
 }
 
 }  // namespace mrv::data

@@ -137,11 +137,7 @@ void LaboratoryWindow::wireControls() {
     Button2.onClick = [this] { Button2Click(); };
     Button5.onClick = [this] { Button5Click(); };
 
-    m1.setHint("Prosseguir");
-    m2.setHint("Investigar");
-    m3.setHint("Enfrentar");
-    m4.setHint("Fortalecer");
-    ResetDomainPanel();
+    wireDomains();
 
     onClose = [this] { FormClose(); };
 }
@@ -163,6 +159,7 @@ void LaboratoryWindow::FormCreate() {
     }
     vidro.setPicture(pictures.load(dataPath(dir, kFlaskPicture)));
     braco.setPicture(pictures.load(dataPath(dir, kArmPicture)));
+    loadStepButtonPictures();
 }
 
 void LaboratoryWindow::showFromMainWindow() {
@@ -193,18 +190,6 @@ void LaboratoryWindow::Prepare() {
     Button1.setEnabled(true);
 
     barnome.setCaption(kNoOpponent);
-}
-
-void LaboratoryWindow::ResetDomainPanel() {
-    Panel2.show();
-    domnome.setCaption("");
-    booko.setPage("main");
-    abrir.setEnabled(true);
-    comecar.setEnabled(false);
-    fampic.clear();
-    for (Button* step : {&m1, &m2, &m3, &m4}) step->setEnabled(false);
-    status.setCaption("");
-    salanome.setCaption("");
 }
 
 void LaboratoryWindow::FormClose() {

@@ -99,6 +99,15 @@ class LaboratoryWindow : public GameWindow {
 
     // Domains: no domain open, the panel over the step's picture.
     void ResetDomainPanel();
+    void abrirClick();
+    void comecarClick();
+    // Sets up the step `posit` names; a step past the end of the file reads as empty fields.
+    void positChange();
+    void m1Click();
+    void m2Click();
+    void m3Click();
+    void m4Click();
+    void Button6Click();
 
     // Arm wrestling.
     void Button4Click();
@@ -210,6 +219,14 @@ class LaboratoryWindow : public GameWindow {
     Button m2{*this, "m2"};
     Button m3{*this, "m3"};
     Button m4{*this, "m4"};
+    // The quest: the domain file, the step the familiar stands at, that step's challenge and
+    // difficulty, the familiar's effort against it and whether the way on is open.
+    LineRecord dommemo;
+    ValueCell posit{"0"};
+    ValueCell tipo{"Nil"};
+    ValueCell power{"0"};
+    ValueCell powus{"0"};
+    ValueCell sn{"n"};
 
   private:
     void wireControls();
@@ -224,6 +241,9 @@ class LaboratoryWindow : public GameWindow {
     void moveAnimal(int by);
     bool holds(const Ingredient& ingredient) const;
     void addToFlask(std::uint32_t colour);
+    void wireDomains();
+    void loadStepButtonPictures();
+    void conquer();
 
     // The card of each back in the deal; 0 while no hand is dealt.
     std::array<std::int32_t, kCards> cardValue{};

@@ -43,8 +43,14 @@ constexpr int kFlaskHeight = 100;
 constexpr int kMixtureLeft = 16;
 constexpr int kMixtureTop = 40;
 constexpr int kMixtureSide = 48;
-constexpr int kStepPictureWidth = 200;
-constexpr int kStepPictureHeight = 150;
+// Step and familiar pictures are stretched to the size they are drawn for.
+constexpr int kDomainPictureSide = 105;
+// The panel over the step's picture, and the texts below it as wide as panel and familiar together,
+// so that the group keeps its size whatever name or description it shows.
+constexpr int kDomainPanelWidth = 180;
+constexpr int kDomainPanelHeight = 140;
+constexpr int kDomainTextWidth = kDomainPanelWidth + kDomainPictureSide + 8;
+constexpr int kDescriptionLines = 3;
 
 std::string numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -184,7 +190,10 @@ QWidget* domainPages() {
     auto* pages = widgetFor<QStackedWidget>("booko");
     auto* main = new QWidget;
     auto* mainLayout = new QVBoxLayout(main);
-    mainLayout->addLayout(row({caption("Nome:"), widgetFor<QLabel>("domnome")}));
+    mainLayout->addWidget(caption("Nome:"));
+    auto* name = widgetFor<QLabel>("domnome");
+    name->setWordWrap(true);
+    mainLayout->addWidget(name);
     mainLayout->addLayout(row({widgetFor<QPushButton>("abrir"), widgetFor<QPushButton>("comecar")}));
     pages->addWidget(main);
     auto* bonus = new QWidget;
@@ -204,25 +213,41 @@ QWidget* domainPages() {
 QWidget* domains() {
     auto* box = group("GroupBox4");
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(widgetFor<QLabel>("salanome"));
+    auto* title = widgetFor<QLabel>("salanome");
+    title->setWordWrap(true);
+    title->setFixedWidth(kDomainTextWidth);
+    layout->addWidget(title);
     // The panel lies over the step's picture until a quest begins.
     auto* stage = new QGridLayout;
     auto* step = widgetFor<QLabel>("labpic");
-    step->setFixedSize(kStepPictureWidth, kStepPictureHeight);
-    stage->addWidget(step, 0, 0);
+    step->setFixedSize(kDomainPictureSide, kDomainPictureSide);
+    stage->addWidget(step, 0, 0, Qt::AlignCenter);
     auto* cover = widgetFor<QWidget>("Panel2");
     cover->setAutoFillBackground(true);
+    cover->setFixedSize(kDomainPanelWidth, kDomainPanelHeight);
+    // The group keeps its size whether the panel or the step shows.
+    QSizePolicy keepsItsPlace = cover->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    cover->setSizePolicy(keepsItsPlace);
     (new QVBoxLayout(cover))->addWidget(domainPages());
     stage->addWidget(cover, 0, 0);
     auto* familiar = widgetFor<QLabel>("fampic");
-    familiar->setFixedSize(kAnimalSide * 2, kAnimalSide * 2);
+    familiar->setFixedSize(kDomainPictureSide, kDomainPictureSide);
     stage->addWidget(familiar, 0, 1);
     layout->addLayout(stage);
     auto* description = widgetFor<QLabel>("status");
     description->setWordWrap(true);
+    description->setFixedWidth(kDomainTextWidth);
+    description->setMinimumHeight(description->fontMetrics().lineSpacing() * kDescriptionLines);
+    description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(description);
-    layout->addLayout(row({widgetFor<QPushButton>("m1"), widgetFor<QPushButton>("m2"),
-                           widgetFor<QPushButton>("m3"), widgetFor<QPushButton>("m4")}));
+    auto* moves = new QHBoxLayout;
+    for (const char* name : {"m1", "m2", "m3", "m4"}) {
+        auto* move = widgetFor<QPushButton>(name);
+        move->setFixedSize(kGlyphSide, kGlyphSide);
+        moves->addWidget(move);
+    }
+    layout->addLayout(moves);
     return box;
 }
 
