@@ -59,9 +59,7 @@ std::set<std::string> namedWidgets(QWidget* view) {
 }
 
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
-    const std::set<WindowId> stillToBeBuilt = {
-        WindowId::Colosseum,
-    };
+    const std::set<WindowId> stillToBeBuilt = {};
     for (const WindowEntry& entry : windowRegistry()) {
         EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
     }
