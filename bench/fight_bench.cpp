@@ -59,8 +59,17 @@ LineRecord fighter(const char* name, const char* code, const char* picture, cons
     const std::pair<int, std::string> lines[] = {
         {c::kName, name},
         {c::kCode, code},
-        {c::kChildhoodAge, "100"},
+        {c::kFirstChangeAge, "10"},
+        {c::kSecondChangeAge, "20"},
         {c::kBirthAge, "30"},
+        {c::kChildhoodAge, "100"},
+        {c::kYouthAge, "200"},
+        {c::kAdulthoodAge, "300"},
+        {c::kSuperiorAge, "400"},
+        {c::kHumour, "25"},
+        {c::kHighestHumour, "40"},
+        {c::kLowestHumour, "10"},
+        {c::kStagePowerGain, "2"},
         {c::kAge, "2000"},
         {c::kLifeSpan, "90000"},
         {c::kStrength, "20"},
@@ -78,6 +87,8 @@ LineRecord fighter(const char* name, const char* code, const char* picture, cons
         {c::kSpecialAttack + 5, "25"},
     };
     for (const auto& [line, text] : lines) record.setLine(line, text);
+    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + 1; ++line)
+        record.setLine(line, picture);
     for (int line = c::kSpecialAttack + 6; line <= c::kSpecialAttack + 9; ++line) record.setLine(line, "0");
     setPassword(record, kPassword);
     return record;
@@ -156,6 +167,12 @@ int main(int argc, char** argv) {
             cpuAtStart = cpuSeconds();
             shell.dispatcher.run([&] { luta.ok.click(); });
         });
+    });
+    // A fight that has not ended in two minutes tells what the game said instead.
+    QTimer::singleShot(120'000, [&] {
+        std::printf("no end of the fight after %d steps; the game said:\n", steps);
+        for (const std::string& text : answers.shown) std::printf("  %s\n", text.c_str());
+        QApplication::exit(1);
     });
     game->start();
     const int status = QApplication::exec();
