@@ -279,10 +279,11 @@ void ColosseumWindow::rbClick(int speed) {
 
 void ColosseumWindow::FormClose() {
     if (fighting()) {
+        // Dropped before the box, which would otherwise let the turn play on behind it.
+        dropFight();
         OpenCreature& creature = game.creature();
         game.ports().dialogs.information(creature.name() + kLeftFight);
         creature.changeConfidence(-kConfidenceAtStake);
-        dropFight();
     }
     game.main().UncoverButtons();
     game.musi().returnToMainTheme();

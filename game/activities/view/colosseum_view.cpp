@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 namespace mrv::ui {
 namespace {
 
