@@ -1,6 +1,7 @@
 #include "game/window_views.h"
 
 #include "game/activities/view/circle_view.h"
+#include "game/activities/view/colosseum_view.h"
 #include "game/activities/view/elements_view.h"
 #include "game/activities/view/familiar_view.h"
 #include "game/activities/view/laboratory_view.h"
@@ -49,6 +50,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::Circle, makeCircleView},
     {WindowId::ShadowsBook, makeShadowsBookView},
     {WindowId::About, makeAboutView},
+    {WindowId::Colosseum, makeColosseumView},
 };
 
 }  // namespace

@@ -18,6 +18,13 @@ std::optional<std::int64_t> stepsToReset(std::int64_t from, std::int64_t step, c
     return distance / step;
 }
 
+// Whole steps from `from` to `target` going up (or down) by `step`, if it lies on the way.
+std::optional<std::int64_t> stepsTo(std::int64_t from, std::int64_t target, std::int64_t step) {
+    const std::int64_t distance = target - from;
+    if (step == 0 || distance % step != 0 || distance / step <= 0) return std::nullopt;
+    return distance / step;
+}
+
 }  // namespace
 
 std::int32_t WrapRule::applied(std::int32_t value) const {
@@ -37,6 +44,20 @@ std::int32_t CounterCell::advanced(std::int32_t from, std::int64_t ticks) const 
     return wrapped(rule.resetTo + (ticks % *cycle) * step);
 }
 
+std::optional<std::int64_t> CounterCell::ticksUntil(std::int32_t target) const {
+    const std::int32_t from = value();
+    const auto first = stepsToReset(from, step, rule);
+    if (const auto direct = stepsTo(from, target, step); direct && (!first || *direct < *first))
+        return direct;
+    if (!first) return std::nullopt;
+    if (rule.resetTo == target) return first;
+    // From the reset on the counter repeats one cycle.
+    const auto cycle = stepsToReset(rule.resetTo, step, rule);
+    const auto inCycle = stepsTo(rule.resetTo, target, step);
+    if (!inCycle || (cycle && *inCycle >= *cycle)) return std::nullopt;
+    return *first + *inCycle;
+}
+
 std::int32_t CounterCell::value() const {
     return advanced(base, timer.ticks() - baseTicks);
 }
@@ -48,6 +69,7 @@ std::string CounterCell::text() const {
 void CounterCell::store(std::int32_t value) {
     base = rule.applied(value);
     baseTicks = timer.ticks();
+    if (onStore) onStore();
 }
 
 void CounterCell::store(std::string_view text) {

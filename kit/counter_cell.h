@@ -3,6 +3,8 @@
 #include "kit/scheduler.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +45,16 @@ class CounterCell {
 
     // The value after `ticks` further steps from `from`.
     std::int32_t advanced(std::int32_t from, std::int64_t ticks) const;
+    // How many further steps until the counter next becomes `target`; nothing when it never will.
+    std::optional<std::int64_t> ticksUntil(std::int32_t target) const;
+    const Timer& clock() const { return timer; }
+
+    // Runs after every store and nudge, once the new value holds; the timer's steps never run it.
+    void setOnStore(std::function<void()> handler) { onStore = std::move(handler); }
 
   private:
     const Timer& timer;
+    std::function<void()> onStore;
     std::int32_t step;
     WrapRule rule;
     std::int32_t base;

@@ -92,6 +92,13 @@ std::int64_t Timer::ticks() const {
     return ticksBeforeStart + (owner->now() - startedAt) / period();
 }
 
+std::optional<Millis> Timer::untilTicks(std::int64_t more) const {
+    if (!owner || !running || period() == 0) return std::nullopt;
+    const Millis now = owner->now();
+    const std::int64_t done = (now - startedAt) / period();
+    return startedAt + (done + more) * period() - now;
+}
+
 void Timer::restart() {
     if (!owner) return;
     startedAt = owner->now();

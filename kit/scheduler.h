@@ -81,6 +81,8 @@ class Timer {
     Millis period() const;
     // Periods elapsed while the timer ran, since it was made.
     std::int64_t ticks() const;
+    // How long from now until `more` further periods have elapsed; nothing while it does not count.
+    std::optional<Millis> untilTicks(std::int64_t more) const;
 
   private:
     friend class Scheduler;

@@ -30,4 +30,8 @@ std::string divisionByZero() {
     return "Division by zero";
 }
 
+std::string rangeCheck() {
+    return "Range check error";
+}
+
 }  // namespace mrv::failure_text

@@ -23,6 +23,8 @@ std::string notAnInteger(std::string_view text);
 std::string unknownPictureExtension(std::string_view extension);
 std::string invalidBitmap();
 std::string divisionByZero();
+// A value read from a file that lies outside the few the game knows.
+std::string rangeCheck();
 }  // namespace failure_text
 
 }  // namespace mrv

@@ -1,3 +1,4 @@
+#include "game/activities/colosseum_window.h"
 #include "game/activities/school_window.h"
 #include "game/game.h"
 #include "game/main/main_window.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -59,9 +61,7 @@ std::set<std::string> namedWidgets(QWidget* view) {
 }
 
 TEST_F(GameViewsTest, EveryRegisteredWindowHasItsViewSaveThoseStillToBeBuilt) {
-    const std::set<WindowId> stillToBeBuilt = {
-        WindowId::Colosseum,
-    };
+    const std::set<WindowId> stillToBeBuilt = {};
     for (const WindowEntry& entry : windowRegistry()) {
         EXPECT_EQ(ui::viewMaker(entry.id) == nullptr, stillToBeBuilt.contains(entry.id)) << entry.form;
     }
@@ -150,6 +150,34 @@ TEST_F(GameViewsTest, TheSequenceEditorCoversThePhraseListWhileASchemeIsWritten)
         QWidget* hit = side->childAt(point);
         EXPECT_TRUE(hit == editor || editor->isAncestorOf(hit)) << point.x() << "," << point.y();
     }
+}
+
+TEST_F(GameViewsTest, TheColosseumFitsTheScreenAndMovingTheMouseOverAnAttackTurnsItsCounters) {
+    start();
+    std::unique_ptr<QWidget> view = ui::viewMaker(WindowId::Colosseum)();
+    ColosseumWindow& luta = game->luta();
+    ASSERT_EQ(ui::bindByName(view.get(), luta, dispatcher), std::vector<std::string>{});
+    view->show();
+    EXPECT_LE(view->frameGeometry().width(), 1280);
+    EXPECT_LE(view->frameGeometry().height(), 760);
+    // The rules place the fighters in the arena.
+    luta.pic1.moveTo(72, 60);
+    EXPECT_EQ(view->findChild<QWidget*>("pic1")->geometry(), QRect(72, 60, 200, 200));
+
+    luta.af1.setEnabled(true);
+    auto* physical = view->findChild<QPushButton*>("af1");
+    ASSERT_NE(physical, nullptr);
+    EXPECT_TRUE(physical->hasMouseTracking());
+    luta.randomtimer.stop();
+    luta.brand.store(100);
+    luta.btiporand.store(2);
+    for (const QPoint at : {QPoint(5, 5), QPoint(9, 7)}) {
+        QMouseEvent moved(QEvent::MouseMove, at, physical->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(physical, &moved);
+    }
+    EXPECT_EQ(luta.brand.value(), 102);
+    EXPECT_EQ(luta.btiporand.value(), 4);
 }
 
 }  // namespace
