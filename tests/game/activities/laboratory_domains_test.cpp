@@ -5,7 +5,7 @@
 #include "game/world/music_window.h"
 #include "records/creature_record.h"
 #include "records/domain_file.h"
-#include "tests/game/game_test.h"
+#include "tests/game/activities/laboratory_test.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +40,19 @@ domain::Step goal() {
 
 // A grown creature with power 10 and a familiar, Miau, of strength 4, intelligence 7 and power 1, in
 // the laboratory.
-class LaboratoryDomainsTest : public testing::GameTest {
+class LaboratoryDomainsTest : public testing::LaboratoryTest {
   protected:
     void SetUp() override {
         musicLines[5] = "musica\\lab.mid";
         musicLines.insert(musicLines.end(), {kDomainName, "musica\\lago.mid"});
         start();
-        openCreature({{c::kAge, "500"},
-                      {c::kLifeSpan, "90000"},
-                      {c::kFamiliarName, "Miau"},
-                      {c::kFamiliarPicture, "gato.bmp"},
-                      {c::kFamiliarStrength, "4"},
-                      {c::kFamiliarIntelligence, "7"},
-                      {c::kFamiliarPower, "1"}});
-        game->main().semanatimer.stop();
-        game->main().agetimer.stop();
-        game->main().EnableActivityButtons();
-        game->main().but(9).click();
-        fakes.dialogs.shown.clear();
+        enterLaboratory({{c::kFamiliarName, "Miau"},
+                         {c::kFamiliarPicture, "gato.bmp"},
+                         {c::kFamiliarStrength, "4"},
+                         {c::kFamiliarIntelligence, "7"},
+                         {c::kFamiliarPower, "1"}});
     }
 
-    LaboratoryWindow& lab() { return game->glifo(); }
-    OpenCreature& creature() { return game->creature(); }
     std::string familiar(int line) { return creature().line(line); }
     std::string picture(const std::string& name) { return folder.path("img3/" + name); }
 
@@ -409,7 +400,7 @@ TEST_F(LaboratoryDomainsTest, ASecondQuestAfterADefeatBeginsTheFirstStepAfresh) 
 TEST_F(LaboratoryDomainsTest, ReopeningTheLaboratoryLeavesNoDomainOpen) {
     startQuest(domainLines({strengthStep("5"), goal()}));
     lab().close();
-    game->main().but(9).click();
+    main().but(9).click();
     expectNoDomain();
     EXPECT_EQ(lab().salanome.caption(), "");
     EXPECT_TRUE(lab().fampic.picture().empty());
@@ -446,7 +437,7 @@ TEST_F(LaboratoryDomainsTest, ADomainWithoutAnEndLeadsToAnEmptyStepThatCannotBeP
         EXPECT_EQ(fakes.dialogs.errors(), Texts{"'' is not a valid integer value"});
         EXPECT_EQ(lab().sn.text(), "n");
         lab().close();
-        game->main().but(9).click();
+        main().but(9).click();
         fakes.dialogs.shown.clear();
     }
     startQuest(domainLines({freeStep(), strengthStep("5")}, {"", "20", "20", "20"}));

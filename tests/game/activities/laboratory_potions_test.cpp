@@ -4,7 +4,7 @@
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
 #include "records/markers.h"
-#include "tests/game/game_test.h"
+#include "tests/game/activities/laboratory_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,32 +28,22 @@ constexpr const char* kWaxingMoon = "4";
 
 // A grown creature with power to spare, in a winter at no sabbat, where no season's ingredient and no
 // sabbat's gives its letter: "Ervas" there is the failure letter at the price of 2.
-class LaboratoryPotionsTest : public testing::GameTest {
+class LaboratoryPotionsTest : public testing::LaboratoryTest {
   protected:
     void SetUp() override {
         start();
         enterWithNewCreature();
     }
     void enterWithNewCreature() {
-        openCreature({{c::kAge, "500"},
-                      {c::kLifeSpan, "90000"},
-                      {c::kConfidence, "20"},
-                      {c::kHumour, "20"},
-                      {c::kStrength, "100"},
-                      {c::kIntelligence, "100"},
-                      {c::kMaxPower, "1000"},
-                      {c::kPower, "500"}});
-        main().semanatimer.stop();
-        main().agetimer.stop();
+        enterLaboratory({{c::kConfidence, "20"},
+                         {c::kHumour, "20"},
+                         {c::kStrength, "100"},
+                         {c::kIntelligence, "100"},
+                         {c::kMaxPower, "1000"},
+                         {c::kPower, "500"}});
         main().sazon.store("Inverno");
-        main().EnableActivityButtons();
-        main().but(9).click();
-        fakes.dialogs.shown.clear();
     }
 
-    MainWindow& main() { return game->main(); }
-    LaboratoryWindow& lab() { return game->glifo(); }
-    OpenCreature& creature() { return game->creature(); }
     std::int32_t power() { return creature().livePower().number(); }
 
     void moon(const char* phase) { main().lua.store(phase); }

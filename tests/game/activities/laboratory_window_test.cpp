@@ -6,7 +6,7 @@
 #include "records/creature_record.h"
 #include "records/markers.h"
 #include "records/password.h"
-#include "tests/game/game_test.h"
+#include "tests/game/activities/laboratory_test.h"
 
 #include <gtest/gtest.h>
 
@@ -36,26 +36,14 @@ std::string cardMovedBy(const std::string& name, int by) {
 }
 
 // Bright enough that the hints are exact and the practice of one game never turns into a level.
-class LaboratoryWindowTest : public testing::GameTest {
+class LaboratoryWindowTest : public testing::LaboratoryTest {
   protected:
     void SetUp() override {
         musicLines[5] = "musica\\lab.mid";
         start();
-        openCreature({{c::kAge, "500"},
-                      {c::kLifeSpan, "90000"},
-                      {c::kConfidence, "20"},
-                      {c::kIntelligence, intelligence},
-                      {c::kStrength, "100"}});
-        main().semanatimer.stop();
-        main().agetimer.stop();
-        main().EnableActivityButtons();
-        main().but(9).click();
-        fakes.dialogs.shown.clear();
+        enterLaboratory({{c::kConfidence, "20"}, {c::kIntelligence, intelligence}, {c::kStrength, "100"}});
     }
 
-    MainWindow& main() { return game->main(); }
-    LaboratoryWindow& lab() { return game->glifo(); }
-    OpenCreature& creature() { return game->creature(); }
     std::int32_t confidence() { return creature().liveConfidence().number(); }
     std::int32_t practice() { return creature().intelligencePractice().number(); }
     std::int32_t strengthPractice() { return creature().strengthPractice().number(); }
