@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of the file readers for a while, seeded from the game's shipped data, and prints
-# for each its executions, time, coverage and findings (crashes, sanitizer reports, timeouts, running out
-# of memory). Findings are kept in <fuzz build>/findings/<target>/ to be replayed as regression cases.
-#   bench/fuzz.sh [fuzz build folder] [seconds per target] [data folder]
+# Runs fuzz targets of the readers of outside data for a while, seeded from the game's shipped data, and
+# prints for each its executions, time, coverage and findings (crashes, sanitizer reports, timeouts,
+# running out of memory). Findings are kept in <fuzz build>/findings/<target>/ to be replayed as
+# regression cases.
+#   bench/fuzz.sh [fuzz build folder] [seconds per target] [data folder] [executions per target] [target...]
+# A target stops at its seconds or its executions, whichever comes first; with no targets named, all run.
 # The fuzz build:  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMRV_FUZZ=ON && cmake --build build-fuzz
 set -euo pipefail
 fuzz_build=$(realpath "${1:-build-fuzz}")
 seconds=${2:-60}
 data=$(realpath "${3:-build/bin}")
+executions_wanted=${4:-0}
+shift $(($# < 4 ? $# : 4))
+# The targets that play a whole game save its files as it does, flushing them to the disk: in memory
+# that costs nothing.
+export TMPDIR=/dev/shm
 
 seeds() {
   case $1 in
@@ -17,12 +24,27 @@ seeds() {
     domain) echo "$data"/dominios/*.dom ;;
     spell_book) echo "$data"/texto/magia.mg3 ;;
     rich_text) echo "$data"/texto/lds.rtf ;;
+    spell_cast) echo "$data"/racas/*.rc3 ;;
+    chronicle) echo "$data"/texto/reg.dat ;;
+    music_settings) echo "$data"/texto/musica.dat ;;
+    phrase_list) echo "$data"/texto/falas.dat ;;
   esac
 }
 
+# The input of a target that reads two files: the first with its backslashes doubled, a backslash and
+# a line feed to end it, then the second.
+two_files() {
+  sed 's/\\/\\\\/g' "$1"
+  printf '\\\n'
+  cat "$2"
+}
+
 printf '%-12s %12s %8s %8s %8s %10s %9s %6s\n' target executions seconds coverage crashes sanitizer timeouts oom
-for program in "$fuzz_build"/bin/*_fuzz; do
-  target=$(basename "$program" _fuzz)
+if [ $# -eq 0 ]; then
+  set -- $(for program in "$fuzz_build"/bin/*_fuzz; do basename "$program" _fuzz; done)
+fi
+for target in "$@"; do
+  program="$fuzz_build/bin/${target}_fuzz"
   corpus="$fuzz_build/corpus/$target"
   findings="$fuzz_build/findings/$target"
   mkdir -p "$corpus" "$findings"
@@ -30,13 +52,16 @@ for program in "$fuzz_build"/bin/*_fuzz; do
     if [ "$target" = race ]; then
       # The race target reads an age factor and a stage divisor before the file.
       { printf '\144\0\0\0\1\0\0\0'; cat "$seed"; } >"$corpus/seed-$(basename "$seed")"
+    elif [ "$target" = spell_cast ]; then
+      # The shipped spells cast on each shipped race.
+      two_files "$data"/texto/magia.mg3 "$seed" >"$corpus/seed-$(basename "$seed")"
     else
       cp "$seed" "$corpus/seed-$(basename "$seed")"
     fi
   done
   log="$fuzz_build/findings/$target.log"
   started=$(date +%s)
-  "$program" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$program" "$corpus" -max_total_time="$seconds" -runs="$((executions_wanted > 0 ? executions_wanted : -1))" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"$log" 2>&1 || true
   elapsed=$(($(date +%s) - started))
   executions=$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -1)
