@@ -99,6 +99,11 @@ AddOnPlan planAddOn(const batch::Reading& reading, const std::string& batchFolde
                     const std::string& gameFolder) {
     AddOnPlan plan{{}, reading.messages, reading.skipped};
     for (const batch::Move& move : reading.moves) {
+        // Joining an absolute name to a folder gives that name alone: whatever made the reading, a name
+        // that is not bare or a folder that is not the game's never becomes a path.
+        const bool known =
+            std::find(batch::kFolders.begin(), batch::kFolders.end(), move.folder) != batch::kFolders.end();
+        if (!known || !batch::isBareFileName(move.fileName)) continue;
         const bool planned =
             std::any_of(plan.files.begin(), plan.files.end(), [&move](const AddOnFile& file) {
                 return file.fileName == move.fileName && file.folder == move.folder;

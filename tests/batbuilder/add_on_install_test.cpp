@@ -30,8 +30,8 @@ using Files = std::map<std::string, std::string>;
 class Scene {
   public:
     Scene() {
-        for (const char* folder :
-             {"pacote/sub", "jogo/img1", "jogo/img2", "jogo/img3", "jogo/texto", "jogo/taro", "jogo/racas"})
+        for (const char* folder : {"pacote/sub", "jogo/img1/sub", "jogo/img2", "jogo/img3", "jogo/texto",
+                                   "jogo/taro", "jogo/racas"})
             fs::create_directories(path(folder));
         root.write("fora.txt", "fora");
         root.write("jogo/img1/antigo.bmp", "antigo");
@@ -133,6 +133,21 @@ TEST(AddOnInstall, CraftedBatchFilesInstallNothingButBareFilesIntoTheFourFolders
             EXPECT_NE(shown.find("\n    " + line + "\n"), std::string::npos) << line;
         EXPECT_EQ(scene.fakes.dialogs.errors(), Lines{});
     }
+}
+
+TEST(AddOnInstall, APlanHoldsNoPathThatANameOrFolderCouldMake) {
+    Scene scene;
+    const batch::Reading reading{{{scene.path("fora.txt"), "img1"},
+                                  {"../fora.txt", "img1"},
+                                  {"x.bmp", "../.."},
+                                  {"x.bmp", scene.path("")},
+                                  {"x.bmp", "img1"}},
+                                 {},
+                                 {}};
+    const AddOnPlan plan = planAddOn(reading, scene.path("pacote"), scene.path("jogo"));
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.files[0].source, scene.path("pacote/x.bmp"));
+    EXPECT_EQ(plan.files[0].target, scene.path("jogo/img1/x.bmp"));
 }
 
 TEST(AddOnInstall, MissingFilesAndFailedCopiesAreReportedAndTheOthersInstall) {
