@@ -1,5 +1,7 @@
 #include "batbuilder/bat_builder_window.h"
 
+#include "batbuilder/add_on_install.h"
+#include "records/batch_file.h"
 #include "records/data_path.h"
 #include "records/line_record.h"
 
@@ -15,9 +17,6 @@ constexpr std::array<std::string_view, 4> kTargetNames = {
     "IMG3 (domínios e familiares)",
     "TEXTO (arquivos textuais)",
 };
-// Each target keeps its leading space: it follows the file name on the "move" line.
-constexpr std::array<std::string_view, 4> kTargets = {" .\\img1\\", " .\\img2\\", " .\\img3\\",
-                                                      " .\\texto\\"};
 
 const FileDialogRequest kOpenBatch{"Arquivo em lotes MS-DOS|*.bat|Todos os arquivos (*.*)|*.*", 1, "",
                                    "*.bat", ""};
@@ -26,11 +25,12 @@ const FileDialogRequest kOpenAddOnFile{"Todos os arquivos (*.*)|*.*", 1, "", "",
 
 }  // namespace
 
-BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage)
+BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage, std::string gameFolder)
     : Window("mrvbatform", "Criador de arquivos *.bat para Morvelo III", ports.windows),
       group(*this, "group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0),
       ports(ports),
-      homePage(std::move(homePage)) {
+      homePage(std::move(homePage)),
+      gameFolder(std::move(gameFolder)) {
     fileedit.text().setOnChange([this] { fileeditChange(); });
     mensagem.text().setOnChange([this] { mensagemChange(); });
     b1.setDefault(true);
@@ -43,6 +43,7 @@ BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage)
     Abrir1.onClick = [this] { Abrir1Click(); };
     Salvar1.onClick = [this] { Salvar1Click(); };
     SalvarComo1.onClick = [this] { SalvarComo1Click(); };
+    Instalar1.onClick = [this] { Instalar1Click(); };
     Sair1.onClick = [this] { Sair1Click(); };
     onClose = [this] { FormClose(); };
 }
@@ -88,6 +89,10 @@ void BatBuilderWindow::SalvarComo1Click() {
     status.setCaption(fileName);
 }
 
+void BatBuilderWindow::Instalar1Click() {
+    installAddOn(ports.dialogs, ports.files, gameFolder);
+}
+
 void BatBuilderWindow::Sair1Click() {
     close();
 }
@@ -99,12 +104,12 @@ void BatBuilderWindow::Button2Click() {
 
 void BatBuilderWindow::b1Click() {
     const int target = group.itemIndex() < 0 ? 0 : group.itemIndex();
-    addLine("move " + fileedit.value() + std::string(kTargets[static_cast<std::size_t>(target)]));
+    addLine(batch::moveLine(fileedit.value(), batch::kFolders[static_cast<std::size_t>(target)]));
     fileedit.store("");
 }
 
 void BatBuilderWindow::b2Click() {
-    addLine("@echo " + mensagem.value());
+    addLine(batch::echoLine(mensagem.value()));
     mensagem.store("");
 }
 

@@ -14,8 +14,9 @@ class BatBuilderWindow : public Window {
     static constexpr const char* kNewFileName = "erro.bat";
     static constexpr const char* kNewFileStatus = "Arquivo novo";
 
-    // `homePage` is the address "Morvelo III OnLine" opens.
-    BatBuilderWindow(Ports ports, std::string homePage);
+    // `homePage` is the address "Morvelo III OnLine" opens; `gameFolder` the folder "Instalar no jogo..."
+    // offers first.
+    BatBuilderWindow(Ports ports, std::string homePage, std::string gameFolder = "");
 
     void FormCreate();
     // The builder is the whole program: closing it, by "Sair" or by the title bar, ends the program.
@@ -27,6 +28,8 @@ class BatBuilderWindow : public Window {
     void Abrir1Click();
     void Salvar1Click();
     void SalvarComo1Click();
+    // Installs an add-on from its batch file on a desktop that cannot run one: nothing in it is run.
+    void Instalar1Click();
     void Sair1Click();
     void Button2Click();
     void b1Click();
@@ -52,6 +55,7 @@ class BatBuilderWindow : public Window {
     MenuItem Abrir1{*this, "Abrir1", "&Abrir..."};
     MenuItem Salvar1{*this, "Salvar1", "&Salvar"};
     MenuItem SalvarComo1{*this, "SalvarComo1", "Salvar &como..."};
+    MenuItem Instalar1{*this, "Instalar1", "&Instalar no jogo..."};
     MenuItem Sair1{*this, "Sair1", "Sai&r"};
 
   private:
@@ -60,6 +64,7 @@ class BatBuilderWindow : public Window {
 
     Ports ports;
     std::string homePage;
+    std::string gameFolder;
     std::string fileName;
 };
 

@@ -48,6 +48,7 @@ class Answers : public Dialogs, public FileDialogs {
     std::optional<std::string> openFile(const FileDialogRequest&) override { return opponent; }
     std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> openPicture(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> openFolder(const FileDialogRequest&) override { return std::nullopt; }
 
     std::string opponent;
     std::vector<std::string> shown;

@@ -38,6 +38,8 @@ class FileDialogs {
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // An open dialog that previews the picture chosen.
     virtual std::optional<std::string> openPicture(const FileDialogRequest& request) = 0;
+    // Chooses an existing folder; the request's filter and file name are not used.
+    virtual std::optional<std::string> openFolder(const FileDialogRequest& request) = 0;
 };
 
 class FontDialogs {

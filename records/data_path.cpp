@@ -13,16 +13,6 @@ std::string withSlashes(std::string_view text) {
     return path;
 }
 
-// The names that the desktop the files were made on keeps for its devices, with any extension.
-bool namesADevice(std::string_view step) {
-    std::string base(step.substr(0, step.find('.')));
-    std::transform(base.begin(), base.end(), base.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
-    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
-           base[3] <= '9';
-}
-
 // Absolute names, ".." steps, drive letters and devices: a record names a file of the folder or nothing.
 bool leavesFolder(const std::string& name) {
     if (!name.empty() && name.front() == '/') return true;
@@ -38,6 +28,15 @@ bool leavesFolder(const std::string& name) {
 }
 
 }  // namespace
+
+bool namesADevice(std::string_view name) {
+    std::string base(name.substr(0, name.find('.')));
+    std::transform(base.begin(), base.end(), base.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
+}
 
 std::string dataPath(std::string_view programFolder, std::string_view relative) {
     return withSlashes(programFolder) + withSlashes(relative);

@@ -14,6 +14,10 @@ std::string dataPath(std::string_view programFolder, std::string_view relative);
 // record cannot make the game read or overwrite files elsewhere.
 std::string pathInFolder(std::string_view programFolder, std::string_view folder, std::string_view name);
 
+// True for the names that the desktop the files were made on keeps for its devices (CON, NUL, COM1 ...),
+// with any extension and in any case: such a name is no file of a folder.
+bool namesADevice(std::string_view name);
+
 // The name of a file without its folder, whichever separator the path uses.
 std::string fileNameOf(std::string_view path);
 

@@ -93,4 +93,14 @@ std::optional<std::string> QtFileDialogs::openPicture(const FileDialogRequest& r
     return chosen(dialog);
 }
 
+std::optional<std::string> QtFileDialogs::openFolder(const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
+    if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
+    return chosen(dialog);
+}
+
 }  // namespace mrv::ui

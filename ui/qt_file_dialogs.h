@@ -19,6 +19,7 @@ class QtFileDialogs : public FileDialogs {
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<std::string> openPicture(const FileDialogRequest& request) override;
+    std::optional<std::string> openFolder(const FileDialogRequest& request) override;
 };
 
 }  // namespace mrv::ui

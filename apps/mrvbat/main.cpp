@@ -15,7 +15,9 @@ int main(int argc, char* argv[]) {
     mrv::ui::Desktop desktop(title);
     desktop.registerView("mrvbatform", [] { return mrv::ui::makeBatBuilderView(); });
 
-    mrv::BatBuilderWindow window(desktop.ports(), std::string("http://") + mrv::settings::kHomePage);
+    // The build lays the game's data folders beside the tools, so that is where an add-on most likely goes.
+    mrv::BatBuilderWindow window(desktop.ports(), std::string("http://") + mrv::settings::kHomePage,
+                                 QApplication::applicationDirPath().toStdString());
     // Leaves the event loop at once: quitting would first ask the window to close, and the window answers
     // such a request through its rules, which are closing it already, so the program would stay on.
     window.onProgramEnd = [] { QApplication::exit(0); };

@@ -21,6 +21,8 @@ void addMenu(QMainWindow& window) {
     for (const char* name : {"Novo1", "Abrir1", "Salvar1", "SalvarComo1"})
         named(file->addAction(QString()), name);
     file->addSeparator();
+    named(file->addAction(QString()), "Instalar1");
+    file->addSeparator();
     named(file->addAction(QString()), "Sair1");
 }
 

@@ -68,6 +68,10 @@ std::optional<std::string> FakeFileDialogs::saveFile(const FileDialogRequest& re
     return answer(request);
 }
 
+std::optional<std::string> FakeFileDialogs::openFolder(const FileDialogRequest& request) {
+    return answer(request);
+}
+
 std::optional<std::string> FakeFileDialogs::openPicture(const FileDialogRequest& request) {
     return answer(request);
 }

@@ -46,6 +46,7 @@ class FakeFileDialogs : public FileDialogs {
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<std::string> openPicture(const FileDialogRequest& request) override;
+    std::optional<std::string> openFolder(const FileDialogRequest& request) override;
 
     // The next choices of the player: a path, or nothing for a cancelled dialog. With none left the
     // dialog is cancelled.

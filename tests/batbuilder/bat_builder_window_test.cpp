@@ -49,7 +49,7 @@ TEST_F(BatBuilderTest, BuildsTheThreeKindsOfLine) {
                             "move fundo.bmp .\\img2\\",
                             "move  .\\texto\\",
                             "@echo Instalado!",
-                            "@echo ",
+                            "@echo.",
                             "del erro.bat"};
     EXPECT_EQ(window.batmemo.lines(), expected);
     EXPECT_EQ(window.fileedit.value(), "");
@@ -111,7 +111,7 @@ TEST_F(BatBuilderTest, AFailedOpenOrSaveKeepsTextAndFileName) {
     EXPECT_THROW(window.Abrir1Click(), Failure);
     fakes.files.choices.push_back(folder.path("sem/pasta.bat"));
     EXPECT_THROW(window.SalvarComo1Click(), Failure);
-    EXPECT_EQ(window.batmemo.lines(), Lines{"@echo "});
+    EXPECT_EQ(window.batmemo.lines(), Lines{"@echo."});
     EXPECT_EQ(window.currentFileName(), "erro.bat");
 }
 

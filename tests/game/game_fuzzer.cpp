@@ -189,6 +189,9 @@ class FuzzFileDialogs : public FileDialogs {
         return folder + kSaved + "/s" + std::to_string(random.below(6)) + extensionOf(request.filter);
     }
 
+    // No window of the game chooses a folder.
+    std::optional<std::string> openFolder(const FileDialogRequest&) override { return std::nullopt; }
+
     std::optional<std::string> openPicture(const FileDialogRequest&) override {
         if (random.chance(10)) return std::nullopt;
         static const std::vector<std::string> pictures = {"img1/p16.bmp", "img3/gato.bmp", "img1/nao.txt",

@@ -142,6 +142,22 @@ TEST_F(QtFileDialogsTest, OpenHonoursTheRequestAndGivesTheChoice) {
     }
 }
 
+TEST_F(QtFileDialogsTest, FolderDialogShowsFoldersOnlyAndGivesTheFolderChosen) {
+    QString folderShown;
+    bool foldersOnly = false;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        folderShown = dialog->directory().path();
+        foldersOnly = dialog->fileMode() == QFileDialog::Directory;
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.openFolder(request), std::nullopt);
+    EXPECT_EQ(folderShown, folder.path());
+    EXPECT_TRUE(foldersOnly);
+
+    whenOpen<QFileDialog>([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_EQ(QDir(QString::fromStdString(dialogs.openFolder(request).value_or(""))), folder);
+}
+
 TEST_F(QtFileDialogsTest, SaveAsksBeforeOverwriting) {
     request.fileName = "dialog_existing.mun";
     bool asked = false;
