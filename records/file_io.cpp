@@ -126,10 +126,7 @@ class TemporaryFile {
     }
 
     bool commitAs(const std::string& target) {
-        // mkostemp makes the file private; a saved game file gets the usual permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) return false;
+        if (!finish()) return false;
         const int closing = ::close(fd);
         fd = -1;
         if (closing != 0 || ::rename(name.c_str(), target.c_str()) != 0) return false;
@@ -138,7 +135,39 @@ class TemporaryFile {
         return true;
     }
 
+    // Gives the temporary the target's name only where no file has it; `taken` tells a target that
+    // was there from a failure. The temporary stays locked until it has its name, since another copy
+    // of the game writing the same file would otherwise take it for a leftover and remove it.
+    bool commitAsNew(const std::string& target, bool& taken) {
+        taken = false;
+        if (!finish()) return false;
+        if (::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS) {
+                taken = errno == EEXIST;
+                return false;
+            }
+            // A file system that cannot rename without replacing can still link without replacing.
+            if (::link(name.c_str(), target.c_str()) != 0) {
+                taken = errno == EEXIST;
+                return false;
+            }
+            ::unlink(name.c_str());
+        }
+        committed = true;
+        ::close(fd);
+        fd = -1;
+        syncFolder();
+        return true;
+    }
+
   private:
+    // The whole file on disk, with the usual permissions (mkostemp makes it private).
+    bool finish() {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+    }
+
     // The rename lives in the folder: until the folder reaches the disk, a power cut may bring back
     // the old file, or none. The file itself is whole by then, so a failure here fails nothing.
     void syncFolder() const {
@@ -188,6 +217,16 @@ void writeWholeFileAtomically(const std::string& path, std::string_view bytes) {
     if (!temporary.opened() || !temporary.writeAll(bytes) || !temporary.commitAs(path)) {
         throw Failure(failure_text::cannotCreateFile(path));
     }
+}
+
+bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
+    const Place target = placeOf(path);
+    removeLeftoverTemporaries(target);
+    TemporaryFile temporary(target);
+    bool taken = false;
+    if (temporary.opened() && temporary.writeAll(bytes) && temporary.commitAsNew(path, taken)) return true;
+    if (taken) return false;
+    throw Failure(failure_text::cannotCreateFile(path));
 }
 
 }  // namespace mrv

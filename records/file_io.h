@@ -19,4 +19,8 @@ std::string readWholeFile(const std::string& path);
 // removed first.
 void writeWholeFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, but only where no file of that name is: a file that is there, or that another writer
+// puts there meanwhile, stays as it is and the answer is false.
+bool writeNewFileAtomically(const std::string& path, std::string_view bytes);
+
 }  // namespace mrv

@@ -1,4 +1,6 @@
 #include "apps/mrv/game_program.h"
+#include "ui/data_folder.h"
+#include "ui/portuguese.h"
 
 #include <QApplication>
 
@@ -9,7 +11,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Morvelo III"));
     // The main window's closing ends the game, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
+    const mrv::ui::PortugueseTranslations portuguese;
 
-    mrv::app::GameProgram program(QApplication::applicationDirPath().toStdString() + "/", "");
+    // Installed, a creature closed without a file of its own goes into the player's folder too, not into
+    // whatever folder the desktop started the game in.
+    const mrv::ui::DataFolder data = mrv::ui::programDataFolder();
+    mrv::app::GameProgram program(data.path, data.installed ? data.path : "");
     return program.run();
 }

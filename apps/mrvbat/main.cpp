@@ -2,6 +2,7 @@
 #include "batbuilder/view/bat_builder_view.h"
 #include "settings.h"
 #include "ui/desktop.h"
+#include "ui/portuguese.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString title = QStringLiteral("MRVIII - Criador de arquivos *.bat");
     QApplication::setApplicationName(title);
+    const mrv::ui::PortugueseTranslations portuguese;
 
     mrv::ui::Desktop desktop(title);
     desktop.registerView("mrvbatform", [] { return mrv::ui::makeBatBuilderView(); });

@@ -130,5 +130,14 @@ TEST_F(LeftoverTemporaries, ATemporaryStillBeingWrittenStays) {
     EXPECT_EQ(names(), Names{"x.mrv"});
 }
 
+TEST_F(LeftoverTemporaries, ANewFileIsWrittenOnlyWhereNoneIs) {
+    EXPECT_TRUE(writeNewFileAtomically(folder.path("x.mrv"), "novo\r\n"));
+    EXPECT_EQ(folder.read("x.mrv"), "novo\r\n");
+
+    EXPECT_FALSE(writeNewFileAtomically(folder.path("x.mrv"), "outro\r\n"));
+    EXPECT_EQ(folder.read("x.mrv"), "novo\r\n");
+    EXPECT_EQ(names(), Names{"x.mrv"});
+}
+
 }  // namespace
 }  // namespace mrv
