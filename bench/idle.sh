@@ -6,7 +6,7 @@
 # game is measured a second time with a creature open: on a copy of the game's folders with a world
 # defined, a grown creature's file is opened through the game's own windows (Morvelo > Abrir..., its
 # file dialog and password), and the three are measured again on the driver's desktop, whose
-# accessibility bus every program there talks to.
+# accessibility bus every program there talks to; then the game with its about box scrolling.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
@@ -111,6 +111,10 @@ try:
     ui.button(opening, 'OK').click()
     opening.wait_closed()
     measure('mrv, creature open', session)
+    session = ui.start(os.path.join(folder, 'mrv'), cwd=folder)
+    ui.menu(session, 'Ajuda', 'Sobre Morvelo III...')
+    ui.window('Sobre Morvelo III')
+    measure('mrv, about box open', session)
 finally:
     ui.shutdown()
     shutil.rmtree(folder, ignore_errors=True)
