@@ -21,6 +21,8 @@ QByteArray formatFor(const std::string& path) {
 QtPictureImage::QtPictureImage(QString path, QByteArray format, LateFailure lateFailure)
     : path(std::move(path)), format(std::move(format)), lateFailure(std::move(lateFailure)) {}
 
+QtPictureImage::QtPictureImage(QImage image) : decoded(std::move(image)) {}
+
 const QImage& QtPictureImage::image() const {
     if (!decoded) {
         QImageReader reader(path, format);

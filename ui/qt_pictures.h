@@ -21,6 +21,8 @@ class QtPictureImage : public PictureImage {
     using LateFailure = std::function<void(const std::string& text)>;
 
     QtPictureImage(QString path, QByteArray format, LateFailure lateFailure);
+    // An image already in memory.
+    explicit QtPictureImage(QImage image);
 
     // Null when the picture does not decode; the failure is then told once.
     const QImage& image() const;
