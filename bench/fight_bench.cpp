@@ -3,16 +3,14 @@
 // attacking as soon as each turn comes back. Reports the share of one core the fight takes over its wall
 // time. Run it where there is a display (bench/idle.sh shows how: xvfb-run).
 //   fight_bench [data folder]
+#include "bench/grown_lupine.h"
 #include "game/activities/colosseum_window.h"
 #include "game/game.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "game/window_registry.h"
 #include "game/window_views.h"
-#include "records/creature_record.h"
-#include "records/line_record.h"
 #include "records/markers.h"
-#include "records/password.h"
 #include "ui/desktop.h"
 
 #include <QApplication>
@@ -31,7 +29,7 @@
 namespace {
 
 using namespace mrv;
-namespace c = creature;
+using bench::grownLupine;
 
 constexpr const char* kDataFolders[] = {"texto", "img1",   "img2",  "img3",
                                         "taro",  "musica", "racas", "dominios"};
@@ -54,47 +52,6 @@ class Answers : public Dialogs, public FileDialogs {
     std::vector<std::string> shown;
 };
 
-// Two sturdy lupines: vitality 1000 each and blows of 10 to 40, so that the fight lasts many turns.
-LineRecord fighter(const char* name, const char* code, const char* picture, const char* sex) {
-    LineRecord record = c::newRecord();
-    const std::pair<int, std::string> lines[] = {
-        {c::kName, name},
-        {c::kCode, code},
-        {c::kFirstChangeAge, "10"},
-        {c::kSecondChangeAge, "20"},
-        {c::kBirthAge, "30"},
-        {c::kChildhoodAge, "100"},
-        {c::kYouthAge, "200"},
-        {c::kAdulthoodAge, "300"},
-        {c::kSuperiorAge, "400"},
-        {c::kHumour, "25"},
-        {c::kHighestHumour, "40"},
-        {c::kLowestHumour, "10"},
-        {c::kStagePowerGain, "2"},
-        {c::kAge, "2000"},
-        {c::kLifeSpan, "90000"},
-        {c::kStrength, "20"},
-        {c::kIntelligence, "30"},
-        {c::kMaxPower, "200"},
-        {c::kPower, "200"},
-        {c::kCurrentPicture, picture},
-        {c::kCurrentBlinkingPicture, picture},
-        {c::kSex, sex},
-        {c::kSpecialAttack, "Mordida Lunar"},
-        {c::kSpecialAttack + 1, "1"},
-        {c::kSpecialAttack + 2, "lpat1.bmp"},
-        {c::kSpecialAttack + 3, "For"},
-        {c::kSpecialAttack + 4, "5"},
-        {c::kSpecialAttack + 5, "25"},
-    };
-    for (const auto& [line, text] : lines) record.setLine(line, text);
-    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + 1; ++line)
-        record.setLine(line, picture);
-    for (int line = c::kSpecialAttack + 6; line <= c::kSpecialAttack + 9; ++line) record.setLine(line, "0");
-    setPassword(record, kPassword);
-    return record;
-}
-
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -115,7 +72,7 @@ int main(int argc, char** argv) {
 
     const std::string playerFile = folder + "heroi.mrv";
     const std::string opponentFile = folder + "rival.mrv";
-    fighter("Rival", "#BENLUPINO2", "lp20.bmp", marker::kFemale).save(opponentFile);
+    grownLupine("Rival", "#BENLUPINO2", "lp20.bmp", marker::kFemale, kPassword).save(opponentFile);
 
     ui::Desktop shell(QStringLiteral("Morvelo III"));
     Answers answers(opponentFile);
@@ -155,7 +112,8 @@ int main(int argc, char** argv) {
         shell.dispatcher.run([&] {
             MainWindow& main = game->main();
             main.ativo.store(marker::kYes);
-            game->creature().open(fighter("Heroi", "#BENLUPINO1", "lp19.bmp", marker::kMale), playerFile);
+            game->creature().open(grownLupine("Heroi", "#BENLUPINO1", "lp19.bmp", marker::kMale, kPassword),
+                                  playerFile);
             main.EnableActivityButtons();
             main.but(8).click();
             luta.rb3.click();

@@ -18,22 +18,41 @@ QByteArray formatFor(const std::string& path) {
 
 }  // namespace
 
+QtPictureImage::QtPictureImage(QString path, QByteArray format, LateFailure lateFailure)
+    : path(std::move(path)), format(std::move(format)), lateFailure(std::move(lateFailure)) {}
+
+QtPictureImage::QtPictureImage(QImage image) : decoded(std::move(image)) {}
+
+const QImage& QtPictureImage::image() const {
+    if (!decoded) {
+        QImageReader reader(path, format);
+        reader.setAutoDetectImageFormat(false);
+        decoded = reader.read();
+        if (decoded->isNull() && lateFailure) lateFailure(failure_text::invalidBitmap());
+    }
+    return *decoded;
+}
+
 const QImage* imageOf(const Picture& picture) {
     const auto* held = dynamic_cast<const QtPictureImage*>(picture.image.get());
-    return held ? &held->image : nullptr;
+    if (!held || held->image().isNull()) return nullptr;
+    return &held->image();
 }
+
+QtPictures::QtPictures(QtPictureImage::LateFailure lateFailure) : lateFailure(std::move(lateFailure)) {}
 
 Picture QtPictures::load(const std::string& path) {
     requireKnownPictureType(path);
-    QFile file(QString::fromStdString(path));
+    const QString name = QString::fromStdString(path);
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) throw Failure(failure_text::cannotOpenFile(path));
-    QImageReader reader(&file, formatFor(path));
+    const QByteArray format = formatFor(path);
+    QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull()) throw Failure(failure_text::invalidBitmap());
-    const int width = image.width();
-    const int height = image.height();
-    return Picture{path, width, height, std::make_shared<QtPictureImage>(std::move(image))};
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) throw Failure(failure_text::invalidBitmap());
+    return Picture{path, size.width(), size.height(),
+                   std::make_shared<QtPictureImage>(name, format, lateFailure)};
 }
 
 }  // namespace mrv::ui

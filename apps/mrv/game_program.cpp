@@ -4,6 +4,7 @@
 #include "game/window_registry.h"
 #include "game/window_views.h"
 #include "settings.h"
+#include "ui/probe/first_paint.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ GameProgram::~GameProgram() {
 
 int GameProgram::run() {
     rules.start();
+    if (QWidget* window = shell.host.view(rules.main())) ui::reportFirstPaint(*window);
     return QApplication::exec();
 }
 

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QList>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,27 @@ TEST(QtPicturesTest, FailsWithTheGamesTexts) {
             EXPECT_EQ(failure.what(), c.failure);
         }
     }
+}
+
+// A file whose header reads well loads; what is wrong further in is told, once, when it is first drawn.
+TEST(QtPicturesTest, APictureBrokenPastItsHeaderFailsWhenFirstDrawn) {
+    const QString path = tempPath("pictures_cut_in_palette.bmp");
+    QImage indexed(6, 6, QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(256, qRgb(10, 20, 30)));
+    indexed.fill(3);
+    ASSERT_TRUE(indexed.save(path, "BMP"));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(14 + 40 + 8));
+    std::vector<std::string> told;
+
+    const mrv::Picture picture = mrv::ui::QtPictures([&told](const std::string& text) {
+                                     told.push_back(text);
+                                 }).load(path.toStdString());
+    EXPECT_EQ(picture.width, 6);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(mrv::ui::imageOf(picture), nullptr);
+    EXPECT_EQ(mrv::ui::imageOf(picture), nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"Bitmap image is not valid"});
 }
 
 TEST(FileDialogFilterTest, GameFiltersBecomeQtNameFilters) {

@@ -68,6 +68,9 @@ MidiRenderer::MidiRenderer(const std::string& soundFontPath) : engine(std::make_
         fluid_settings_setstr(settings, "player.timing-source", "sample");
         // Pinning the font's samples in memory needs a privilege the game does not have.
         fluid_settings_setint(settings, "synth.lock-memory", 0);
+        // A tune plays a handful of the font's instruments: holding only theirs keeps the game as
+        // light as a window without music.
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         engine->synth.reset(new_fluid_synth(settings));
     }
     engine->soundFont =
@@ -81,10 +84,21 @@ bool MidiRenderer::hasSoundFont() const {
     return engine->soundFont;
 }
 
+std::vector<char> MidiRenderer::readTune(const std::string& path) {
+    auto bytes = readWhole(path);
+    // The standard MIDI file's header chunk, as the synthesiser's own check looks for it.
+    static constexpr std::string_view kHeaderChunk = "MThd";
+    if (!std::string_view(bytes.data(), bytes.size()).starts_with(kHeaderChunk))
+        throw Failure(notMidiFileText(path));
+    return bytes;
+}
+
 void MidiRenderer::load(const std::string& path) {
     unload();
-    auto bytes = readWhole(path);
-    if (!fluid_is_midifile(path.c_str())) throw Failure(notMidiFileText(path));
+    load(readTune(path));
+}
+
+void MidiRenderer::load(std::vector<char> bytes) {
     tune = std::move(bytes);
     startTune();
 }

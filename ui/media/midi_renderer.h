@@ -20,7 +20,8 @@ std::string notMidiFileText(std::string_view path);
 std::string notSoundFileText(std::string_view path, std::string_view kind);
 
 // Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at
-// 44.1 kHz, as fast as it is asked for. The sound font is loaded once, when the renderer is made;
+// 44.1 kHz, as fast as it is asked for. The sound font is opened once, when the renderer is made, and
+// each instrument's samples are read the first time a tune plays it;
 // without it tunes are still checked when loaded but render nothing, so the game goes on in silence.
 class MidiRenderer {
   public:
@@ -34,10 +35,15 @@ class MidiRenderer {
 
     bool hasSoundFont() const;
 
-    // Replaces the tune with the file's, ready at its start. Raises "Cannot open file %s" for a file
-    // that cannot be read and notMidiFileText for one that is not a MIDI file; either way the old
-    // tune is gone.
+    // The bytes of a MIDI file. Raises "Cannot open file %s" for a file that cannot be read and
+    // notMidiFileText for one that is not a MIDI file.
+    static std::vector<char> readTune(const std::string& path);
+
+    // Replaces the tune with the file's, ready at its start. Raises as readTune does; either way the
+    // old tune is gone.
     void load(const std::string& path);
+    // Replaces the tune with one read by readTune, ready at its start.
+    void load(std::vector<char> tune);
     void unload();
     // Back to the start of the tune, with every sounding note cut.
     void rewind();

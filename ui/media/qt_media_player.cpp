@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QMetaObject>
+#include <QObject>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,10 +59,13 @@ std::atomic<bool> sinkFailureLogged = false;
 
 }  // namespace
 
-QtMediaPlayer::QtMediaPlayer(std::string soundFontPath) : soundFontPath(std::move(soundFontPath)) {}
+QtMediaPlayer::QtMediaPlayer(std::string soundFontPath)
+    : soundFontPath(std::move(soundFontPath)), news(std::make_unique<QObject>()) {}
 
 QtMediaPlayer::~QtMediaPlayer() {
     stopMidiOutput();
+    // The renderer still being made is waited for here, and its news dropped with `news`.
+    if (makingMidi.valid()) makingMidi.wait();
 }
 
 // There is no CD drive to play from: a tune asked of the CD plays from its file like any other.
@@ -76,9 +81,28 @@ void QtMediaPlayer::open(const std::string& path) {
 }
 
 void QtMediaPlayer::openMidi(const std::string& path) {
-    if (!midi) midi = std::make_unique<MidiRenderer>(soundFontPath);
-    midi->load(path);
+    std::vector<char> tune = MidiRenderer::readTune(path);
     opened = Opened::Midi;
+    if (midi) {
+        midi->load(std::move(tune));
+        return;
+    }
+    waitingTune = std::move(tune);
+    if (makingMidi.valid()) return;
+    makingMidi = std::async(std::launch::async, [this, font = soundFontPath] {
+        auto made = std::make_unique<MidiRenderer>(font);
+        QMetaObject::invokeMethod(
+            news.get(), [this] { midiRendererMade(); }, Qt::QueuedConnection);
+        return made;
+    });
+}
+
+void QtMediaPlayer::midiRendererMade() {
+    midi = makingMidi.get();
+    if (opened != Opened::Midi) return;
+    midi->load(std::move(waitingTune));
+    waitingTune.clear();
+    if (playWhenMade) playMidi();
 }
 
 void QtMediaPlayer::openSampled(const std::string& path) {
@@ -117,6 +141,10 @@ void QtMediaPlayer::play() {
 }
 
 void QtMediaPlayer::playMidi() {
+    if (!midi) {
+        playWhenMade = true;
+        return;
+    }
     if (midi->finished()) {
         stopMidiOutput();
         midi->rewind();
@@ -164,6 +192,7 @@ void QtMediaPlayer::stopMidiOutput() {
 void QtMediaPlayer::pause() {
     switch (opened) {
         case Opened::Midi:
+            playWhenMade = false;
             if (midiSink && midiSink->state() != QAudio::StoppedState) midiSink->suspend();
             break;
         case Opened::Sampled:
@@ -177,8 +206,9 @@ void QtMediaPlayer::pause() {
 void QtMediaPlayer::stop() {
     switch (opened) {
         case Opened::Midi:
+            playWhenMade = false;
             stopMidiOutput();
-            midi->rewind();
+            if (midi) midi->rewind();
             break;
         case Opened::Sampled:
             sampled->stop();
@@ -191,6 +221,8 @@ void QtMediaPlayer::stop() {
 void QtMediaPlayer::close() {
     stopMidiOutput();
     if (midi) midi->unload();
+    waitingTune.clear();
+    playWhenMade = false;
     if (sampled) {
         sampled->stop();
         sampled->setSource(QUrl());

@@ -3,10 +3,13 @@
 #include "kit/ports.h"
 #include "ui/media/midi_renderer.h"
 
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAudioOutput;
+class QObject;
 class QAudioSink;
 class QMediaPlayer;
 
@@ -19,7 +22,8 @@ class MidiStream;
 // be read, a MIDI file that is not one, or a WAV or MP3 file whose headers show it will not play raises
 // a failure at open: with no sound device, a sound font that does not load or a sound that passes its
 // headers and still will not decode, the game goes on in silence and the reason goes to the log. Needs
-// a Qt application object, and its event loop to be heard.
+// a Qt application object, and its event loop to be heard. The sound font is read on a thread of its
+// own, so the first tune starts a moment after it is played, once the font is in.
 class QtMediaPlayer : public MediaPlayer {
   public:
     explicit QtMediaPlayer(std::string soundFontPath = kSoundFontPath);
@@ -38,6 +42,7 @@ class QtMediaPlayer : public MediaPlayer {
     enum class Opened { Nothing, Midi, Sampled };
 
     void openMidi(const std::string& path);
+    void midiRendererMade();
     void openSampled(const std::string& path);
     void playMidi();
     bool prepareMidiOutput();
@@ -45,8 +50,14 @@ class QtMediaPlayer : public MediaPlayer {
 
     std::string soundFontPath;
     Opened opened = Opened::Nothing;
-    // Made at the first MIDI tune and kept, so the sound font is read once.
+    // Made at the first MIDI tune and kept, so the sound font is read once. Until it has been made the
+    // tune opened waits in `waitingTune`, with whether it was asked to play.
     std::unique_ptr<MidiRenderer> midi;
+    std::future<std::unique_ptr<MidiRenderer>> makingMidi;
+    std::vector<char> waitingTune;
+    bool playWhenMade = false;
+    // Receives the news that the renderer is made, on the thread of the event loop.
+    std::unique_ptr<QObject> news;
     // Made at the first MIDI tune played and kept: letting a Qt audio sink go runs the event loop,
     // which must not happen in the middle of a game handler.
     std::unique_ptr<MidiStream> midiStream;

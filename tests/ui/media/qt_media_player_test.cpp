@@ -103,6 +103,30 @@ TEST(QtMediaPlayerTest, ASoundThatDoesNotDecodeLaterIsLogged) {
     EXPECT_EQ(log.front().rfind(path + ": ", 0), 0u) << log.front();
 }
 
+// The sound font is read on a thread of its own: tunes opened, played and closed before it is in, or a
+// player that goes while it is read, leave nothing running behind them.
+TEST(QtMediaPlayerTest, TunesChangedBeforeTheSoundFontIsInAreHarmless) {
+    SoundFolder folder;
+    const std::string first = folder.write("first.mid", fixtures::pianoTune());
+    const std::string second = folder.write("second.mid", fixtures::pianoTune());
+    {
+        QtMediaPlayer player;
+        player.open(first);
+        player.play();
+    }
+    QtMediaPlayer player;
+    player.open(first);
+    player.play();
+    player.close();
+    player.open(second);
+    player.play();
+    letItPlay();
+    player.stop();
+    player.play();
+    letItPlay();
+    player.close();
+}
+
 std::vector<char> firstBytes(std::vector<char> bytes, std::size_t count) {
     bytes.resize(count);
     return bytes;
