@@ -1,5 +1,6 @@
 #include "ui/binder.h"
 
+#include "ui/label_buddies.h"
 #include "ui/shape_widget.h"
 
 #include <QAbstractSlider>
@@ -127,6 +128,7 @@ std::vector<std::string> bindByName(QWidget* root, Window& window, Dispatcher& d
     std::sort(raised.begin(), raised.end());
     for (const auto& entry : raised) entry.second->raise();
     pressDefaultOnEnter(root, window, dispatcher);
+    nameFieldsByTheirLabels(root);
     return unbound;
 }
 

@@ -80,6 +80,8 @@ void bind(QListWidget* widget, ListControl& list, Dispatcher& dispatcher) {
 }
 
 void bind(QAbstractSlider* widget, ScrollBar& bar, Dispatcher& dispatcher) {
+    // A scroll bar that sets a value is a field like any other: the keyboard reaches it with Tab.
+    widget->setFocusPolicy(Qt::StrongFocus);
     auto* binding = new Binding(widget, &dispatcher, [widget, &bar](Binding& self) {
         self.showCommon(widget, bar, false);
         widget->setOrientation(bar.vertical() ? Qt::Vertical : Qt::Horizontal);

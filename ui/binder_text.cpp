@@ -1,5 +1,6 @@
 #include "ui/binder.h"
 #include "ui/binding.h"
+#include "ui/elided_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,13 +23,23 @@ bool sameLines(const QString& shown, const Memo& memo) {
     return probe.lines() == memo.lines();
 }
 
+// Tab goes from field to field the player can change; a read-only one is still reached with the mouse,
+// to select and copy its text.
+void skipWhenTabbingIfReadOnly(QWidget* widget, bool readOnly) {
+    widget->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 }  // namespace
 
 void bind(QLabel* widget, Label& label, Dispatcher& dispatcher) {
     widget->setTextFormat(Qt::PlainText);
     auto* binding = new Binding(widget, &dispatcher, [widget, &label](Binding& self) {
         self.showCommon(widget, label, !label.caption().empty());
-        widget->setText(qtText(label.caption()));
+        if (ElidedText* elided = ElidedText::of(widget)) {
+            elided->setText(qtText(label.caption()));
+        } else {
+            widget->setText(qtText(label.caption()));
+        }
     });
     binding->follow(label.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&label] { label.click(); });
@@ -39,6 +50,7 @@ void bind(QLineEdit* widget, Edit& edit, Dispatcher& dispatcher) {
     auto* binding = new Binding(widget, &dispatcher, [widget, &edit](Binding& self) {
         self.showCommon(widget, edit, false);
         widget->setReadOnly(edit.readOnly());
+        skipWhenTabbingIfReadOnly(widget, edit.readOnly());
         widget->setEchoMode(edit.masked() ? QLineEdit::Password : QLineEdit::Normal);
         // Setting the limit puts the cursor at the end, even when the limit stays.
         const int limit = edit.maxLength() > 0 ? edit.maxLength() : kUnlimitedLength;
@@ -63,6 +75,7 @@ void bind(QPlainTextEdit* widget, Memo& memo, Dispatcher& dispatcher) {
     auto* binding = new Binding(widget, &dispatcher, [widget, &memo](Binding& self) {
         self.showCommon(widget, memo, false);
         widget->setReadOnly(memo.readOnly());
+        skipWhenTabbingIfReadOnly(widget, memo.readOnly());
         if (sameLines(widget->toPlainText(), memo)) return;
         const int cursor = widget->textCursor().position();
         widget->setPlainText(qtText(memo.text()));
@@ -105,7 +118,7 @@ void bindWindow(QWidget* view, Window& window) {
             QPalette palette = view->palette();
             if (const auto& color = window.color()) palette.setColor(QPalette::Window, qtColor(*color));
             if (const auto& color = window.fontColor())
-                setEnabledTextColor(palette, QPalette::WindowText, qtColor(*color));
+                setTextColor(palette, QPalette::WindowText, qtColor(*color));
             view->setPalette(palette);
             view->setAutoFillBackground(true);
         }

@@ -10,8 +10,31 @@ QColor qtColor(Color color) {
     return QColor(color.red, color.green, color.blue);
 }
 
-void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+namespace {
+
+QPalette::ColorRole backgroundOf(QPalette::ColorRole text) {
+    switch (text) {
+        case QPalette::Text:
+            return QPalette::Base;
+        case QPalette::ButtonText:
+            return QPalette::Button;
+        default:
+            return QPalette::Window;
+    }
+}
+
+}  // namespace
+
+void setTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, color);
+    const QColor background = palette.color(QPalette::Active, backgroundOf(role));
+    // Past half way the disabled text of the darker elements falls under a readable contrast.
+    constexpr float kTowardsBackground = 0.45F;
+    const auto mix = [](float text, float under) { return text + (under - text) * kTowardsBackground; };
+    palette.setColor(
+        QPalette::Disabled, role,
+        QColor::fromRgbF(mix(color.redF(), background.redF()), mix(color.greenF(), background.greenF()),
+                         mix(color.blueF(), background.blueF())));
 }
 
 Binding::Binding(QObject* owner, Dispatcher* dispatcher, std::function<void(Binding&)> copyState)
@@ -58,7 +81,8 @@ void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, 
     if (widget->isHidden() == control.visible()) widget->setVisible(control.visible());
     const QString hint = QString::fromStdString(control.hint());
     widget->setToolTip(hint);
-    widget->setAccessibleName(hasText ? QString() : hint);
+    if (!viewGivenName) viewGivenName = widget->accessibleName();
+    widget->setAccessibleName(hasText || hint.isEmpty() ? *viewGivenName : hint);
     if (paletteColors && (control.color() || control.fontColor())) {
         QPalette palette = widget->palette();
         if (const auto& background = control.color()) {
@@ -69,7 +93,7 @@ void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, 
         }
         if (const auto& foreground = control.fontColor()) {
             for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                setEnabledTextColor(palette, role, qtColor(*foreground));
+                setTextColor(palette, role, qtColor(*foreground));
             }
         }
         widget->setPalette(palette);

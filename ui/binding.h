@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QColor;
@@ -19,9 +20,10 @@ class QWidget;
 namespace mrv::ui {
 
 QColor qtColor(Color color);
-// Gives the text of an enabled widget its colour; disabled text keeps the style's muted one, so that a
-// disabled control on a themed window still looks disabled.
-void setEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
+// Gives the text in `role` its colour. Disabled text takes a colour halfway to the background under it,
+// so that a disabled control on a themed window looks disabled and can still be read: the style's own
+// muted grey vanishes on the paler elements.
+void setTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 inline QString qtText(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -64,6 +66,8 @@ class Binding : public QObject {
     bool inCopy = false;
     int stackingShown = 0;
     int focusShown = 0;
+    // The name the view gave the widget for assistive tools, which a hint only stands in for.
+    std::optional<QString> viewGivenName;
 };
 
 }  // namespace mrv::ui

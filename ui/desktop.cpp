@@ -4,9 +4,23 @@
 #include "records/failure.h"
 #include "ui/binder.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QTimer>
 
 namespace mrv::ui {
+namespace {
+
+// The style's grey for disabled captions all but vanishes on its own pale buttons; this one still
+// reads on them and on the windows, and still looks disabled next to black.
+void makeDisabledTextReadable() {
+    QPalette palette = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x70, 0x70, 0x70));
+    QApplication::setPalette(palette);
+}
+
+}  // namespace
 
 Desktop::Desktop(QString title)
     : dialogs(std::move(title)),
@@ -16,7 +30,9 @@ Desktop::Desktop(QString title)
       // failure of the game is.
       pictures([this](const std::string& text) {
           QTimer::singleShot(0, [this, text] { dispatcher.run([&text] { throw Failure(text); }); });
-      }) {}
+      }) {
+    makeDisabledTextReadable();
+}
 
 void Desktop::registerView(const std::string& windowName, std::function<std::unique_ptr<QWidget>()> build) {
     host.registerView(windowName, [this, build = std::move(build)](Window& window) {

@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace mrv::ui {
 namespace {
@@ -41,6 +44,9 @@ class CloseToRules : public QObject {
     Dispatcher& dispatcher;
 };
 
+// The gap between the main window and a window opened beside it.
+constexpr int kGapBesideMainWindow = 8;
+
 }  // namespace
 
 QtWindowHost::QtWindowHost(Dispatcher& dispatcher) : dispatcher(dispatcher) {}
@@ -62,13 +68,51 @@ QWidget* QtWindowHost::view(Window& window) {
         if (!entry.view) return nullptr;
         bindWindow(entry.view.get(), window);
         new CloseToRules(entry.view.get(), window, dispatcher);
+        // A dialog already takes Esc for its closing.
+        if (secondary(window) && !qobject_cast<QDialog*>(entry.view.get())) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), entry.view.get());
+            QObject::connect(escape, &QShortcut::activated, escape,
+                             [this, &window] { dispatcher.run([&window] { window.closedByPlayer(); }); });
+        }
     }
     return entry.view.get();
+}
+
+QWidget* QtWindowHost::mainView() const {
+    const auto found = entries.find(mainWindow);
+    return found == entries.end() ? nullptr : found->second.view.get();
+}
+
+void QtWindowHost::belongToMainView(QWidget& view) const {
+    QWidget* owner = mainView();
+    if (!owner || &view == owner || view.parentWidget() == owner || view.isVisible()) return;
+    view.setParent(owner, view.windowFlags() | Qt::Window);
+}
+
+void QtWindowHost::placeBesideMainView(QWidget& view) const {
+    const QWidget* owner = mainView();
+    if (!owner || !owner->isVisible()) return;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    const QSize size = view.frameGeometry().size();
+    int left = main.right() + kGapBesideMainWindow;
+    if (left + size.width() > room.right()) left = main.left() - kGapBesideMainWindow - size.width();
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - size.width()));
+    const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    view.move(left, top);
 }
 
 QWidget& QtWindowHost::viewToShow(Window& window) {
     QWidget* shown = view(window);
     if (!shown) throw Failure("A janela \"" + window.caption() + "\" ainda não está disponível.");
+    if (secondary(window)) {
+        belongToMainView(*shown);
+        Entry& entry = entries[window.name()];
+        if (!entry.placed) placeBesideMainView(*shown);
+        entry.placed = true;
+    }
     return *shown;
 }
 
@@ -114,6 +158,10 @@ void QtWindowHost::bringToFront(Window& window) {
 void QtWindowHost::centre(Window& window) {
     QWidget* shown = view(window);
     if (!shown) return;
+    if (secondary(window)) {
+        belongToMainView(*shown);
+        entries[window.name()].placed = true;
+    }
     const QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame = shown->frameGeometry();
@@ -122,7 +170,11 @@ void QtWindowHost::centre(Window& window) {
 }
 
 void QtWindowHost::releaseViews() {
-    for (auto& [name, entry] : entries) entry.view.reset();
+    // The other views belong to the main one, which would take them with it.
+    for (auto& [name, entry] : entries) {
+        if (name != mainWindow) entry.view.reset();
+    }
+    if (const auto found = entries.find(mainWindow); found != entries.end()) found->second.view.reset();
 }
 
 }  // namespace mrv::ui

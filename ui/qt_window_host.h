@@ -18,6 +18,10 @@ namespace mrv::ui {
 // is made the first time its window is shown and kept until the host goes. The player's closing a
 // view reaches the rules as Window::closedByPlayer through the dispatcher; the view itself is only
 // ever hidden, by the rules. The view's caption and colour follow the window.
+//
+// Once a main window is named, every other view is a window of its own that belongs to the main
+// window's view (one entry in the task bar, never behind it), opens the first time beside it unless the
+// rules placed it, and is closed by Esc as by its close button.
 class QtWindowHost : public WindowHost {
   public:
     using ViewFactory = std::function<std::unique_ptr<QWidget>(Window&)>;
@@ -26,6 +30,7 @@ class QtWindowHost : public WindowHost {
     ~QtWindowHost() override;
 
     void registerView(const std::string& windowName, ViewFactory factory);
+    void setMainWindow(const std::string& windowName) { mainWindow = windowName; }
     // The window's view, made now if it was not yet; nullptr when no factory knows the window.
     QWidget* view(Window& window);
 
@@ -42,16 +47,23 @@ class QtWindowHost : public WindowHost {
     void releaseViews();
 
   private:
-    QWidget& viewToShow(Window& window);
-
     struct Entry {
         ViewFactory factory;
         std::unique_ptr<QWidget> view;
         QEventLoop* modalLoop = nullptr;
+        // Shown or placed by the rules at least once: from then on it stays where it was left.
+        bool placed = false;
     };
+
+    QWidget& viewToShow(Window& window);
+    bool secondary(const Window& window) const { return !mainWindow.empty() && window.name() != mainWindow; }
+    QWidget* mainView() const;
+    void belongToMainView(QWidget& view) const;
+    void placeBesideMainView(QWidget& view) const;
 
     Dispatcher& dispatcher;
     std::map<std::string, Entry> entries;
+    std::string mainWindow;
 };
 
 }  // namespace mrv::ui

@@ -1,10 +1,17 @@
 #include "ui/view_parts.h"
 
+#include "ui/elided_text.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 
 namespace mrv::ui {
+
+QLabel* elided(QLabel* label) {
+    new ElidedText(label);
+    return label;
+}
 
 QLabel* heading(const QString& text) {
     auto* label = new QLabel(text);

@@ -21,6 +21,10 @@ W* widgetFor(const char* name) {
     return named(new W, QString::fromLatin1(name));
 }
 
+// A label that shows as much of a long text (a creature's or a player's name) as fits its width, so that
+// the text never widens its window.
+QLabel* elided(QLabel* label);
+
 // A bold caption over a group of fields.
 QLabel* heading(const QString& text);
 

@@ -17,6 +17,7 @@ GameProgram::GameProgram(std::string programFolder, std::string workingFolder)
     for (const WindowEntry& entry : windowRegistry()) {
         if (const auto make = ui::viewMaker(entry.id)) shell.registerView(std::string(entry.form), make);
     }
+    shell.host.setMainWindow(rules.main().name());
     // Leaves the event loop at once: quitting would first ask every open window to close, and the game
     // windows answer such a request through their rules, not by closing.
     rules.main().onProgramEnd = [] { QApplication::exit(0); };

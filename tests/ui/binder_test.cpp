@@ -19,11 +19,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// How far a colour stands out from black for the eye, from 1 to 21.
+double contrastOnBlack(const QColor& color) {
+    const auto channel = [](double share) {
+        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    return (luminance + 0.05) / 0.05;
+}
 
 class BinderTest : public ::testing::Test {
   protected:
@@ -114,8 +125,12 @@ TEST_F(BinderTest, WidgetsFollowTheRules) {
     EXPECT_TRUE(form.fundo->autoFillBackground());
     EXPECT_EQ(form.fundo->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_EQ(form.fundo->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    // Disabled text on the panel keeps the style's muted colour, and its buttons look disabled.
-    EXPECT_NE(form.fundo->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(255, 255, 0));
+    // Disabled text on the panel looks disabled, and can still be read on it.
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor disabled = form.fundo->palette().color(QPalette::Disabled, role);
+        EXPECT_NE(disabled, QColor(255, 255, 0));
+        EXPECT_GE(contrastOnBlack(disabled), 3.0) << disabled.name().toStdString();
+    }
     EXPECT_EQ(form.fundo->text(), "Bem vindo");
     EXPECT_EQ(form.som->geometry(), QRect(5, 6, 70, 21));
     EXPECT_EQ(form.nome->text(), "Bia");

@@ -4,19 +4,26 @@
 #include "kit/scheduler.h"
 #include "records/failure.h"
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 class Janela : public mrv::Window {
   public:
-    explicit Janela(mrv::WindowHost& host) : Window("Janela", "Janela", host) {
+    explicit Janela(mrv::WindowHost& host, std::string name = "Janela") : Window(name, name, host) {
         onClose = [this] {
             ++closes;
             if (closeFails) throw mrv::Failure(mrv::failure_text::cannotCreateFile("janela.ini"));
@@ -100,6 +107,69 @@ TEST_F(QtWindowHostTest, AModalWindowReturnsOnceClosed) {
     EXPECT_FALSE(janela.showing());
     EXPECT_FALSE(host.view(janela)->isVisible());
     EXPECT_FALSE(host.view(janela)->isModal());
+}
+
+// The game's other windows belong to its main window: Esc closes them as their close button would,
+// and each opens the first time beside the main window, unless the rules placed it.
+class SecondaryWindowTest : public QtWindowHostTest {
+  protected:
+    SecondaryWindowTest() {
+        for (const char* name : {"Principal", "Caixa"}) {
+            host.registerView(name, [name](mrv::Window&) -> std::unique_ptr<QWidget> {
+                if (std::string_view(name) == "Caixa") return std::make_unique<QDialog>();
+                auto view = std::make_unique<QWidget>();
+                view->resize(300, 200);
+                return view;
+            });
+        }
+        host.setMainWindow("Principal");
+        principal.show();
+        host.view(principal)->move(20, 30);
+    }
+
+    // Esc as the player presses it, in the window that has the keyboard.
+    static void pressEscape(QWidget* view) {
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        QTest::keyClick(view, Qt::Key_Escape);
+    }
+
+    Janela principal{host, "Principal"};
+    Janela caixa{host, "Caixa"};
+};
+
+TEST_F(SecondaryWindowTest, EscClosesASecondaryWindowThroughItsRulesOnceAndNeverTheMainWindow) {
+    for (Janela* secondary : {&janela, &caixa}) {
+        SCOPED_TRACE(secondary->name());
+        secondary->show();
+        pressEscape(host.view(*secondary));
+        EXPECT_FALSE(secondary->showing());
+        EXPECT_EQ(secondary->closes, 1);
+    }
+    pressEscape(host.view(principal));
+    EXPECT_TRUE(principal.showing());
+    EXPECT_EQ(principal.closes, 0);
+}
+
+TEST_F(SecondaryWindowTest, ASecondaryWindowBelongsToTheMainOneAndOpensBesideItUnlessCentred) {
+    host.view(janela)->resize(200, 150);
+    janela.show();
+    QWidget* view = host.view(janela);
+    QWidget* main = host.view(principal);
+    EXPECT_EQ(view->parentWidget(), main);
+    EXPECT_TRUE(view->isWindow());
+    EXPECT_GT(view->frameGeometry().left(), main->frameGeometry().right());
+    EXPECT_EQ(view->frameGeometry().top(), main->frameGeometry().top());
+    // Moved by the player, it opens again where it was left.
+    view->move(400, 300);
+    janela.close();
+    janela.show();
+    EXPECT_EQ(view->pos(), QPoint(400, 300));
+
+    caixa.centre();
+    caixa.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(host.view(caixa)->frameGeometry().center().x() - screen.center().x()), 2);
 }
 
 }  // namespace

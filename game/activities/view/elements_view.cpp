@@ -62,7 +62,9 @@ std::unique_ptr<QWidget> makeElementsView() {
         addElement(grid, row, 4, kPairs[row][1]);
     }
     column->addLayout(grid);
-    column->addWidget(widgetFor<QLineEdit>("max"));
+    auto* highest = widgetFor<QLineEdit>("max");
+    highest->setAccessibleName(QStringLiteral("Maior pontuação"));
+    column->addWidget(highest);
     column->addStretch();
     layout->addLayout(column);
     layout->setSizeConstraint(QLayout::SetFixedSize);

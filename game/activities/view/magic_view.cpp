@@ -160,7 +160,9 @@ QWidget* locatePage() {
     layout->addWidget(heading(QStringLiteral("Localizar Feitiço")));
     layout->addWidget(widgetFor<QLabel>("Label41"));
     auto* row = new QHBoxLayout;
-    row->addWidget(field("feitlocal"), 1);
+    auto* search = field("feitlocal");
+    search->setAccessibleName(QStringLiteral("Localizar Feitiço"));
+    row->addWidget(search, 1);
     row->addWidget(widgetFor<QPushButton>("Button8"));
     layout->addLayout(row);
     layout->addWidget(widgetFor<QPushButton>("Button9"));
@@ -210,7 +212,9 @@ QWidget* naturePage() {
     auto* grid = new QGridLayout(extra);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(widgetFor<QCheckBox>("racacheck"), 0, 0);
-    grid->addWidget(field("craca"), 0, 1);
+    auto* race = field("craca");
+    race->setAccessibleName(QStringLiteral("Raça"));
+    grid->addWidget(race, 0, 1);
     grid->addWidget(widgetFor<QPushButton>("Button14"), 0, 2);
     grid->addWidget(widgetFor<QCheckBox>("pixcheck"), 1, 0);
     grid->addWidget(widgetFor<QLabel>("picfonte"), 1, 1);

@@ -64,6 +64,7 @@ std::unique_ptr<QWidget> makeOracleView() {
     layout->setSpacing(10);
     layout->addWidget(table());
     auto* reading = widgetFor<QPlainTextEdit>("taromemo");
+    reading->setAccessibleName(QStringLiteral("Leitura"));
     reading->setFixedHeight(reading->fontMetrics().lineSpacing() * 3 + 12);
     auto* deal = widgetFor<QPushButton>("Button1");
     auto* row = new QHBoxLayout;

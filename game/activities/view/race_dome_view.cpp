@@ -220,7 +220,9 @@ QWidget* attackFactors() {
     for (const Factor& factor : rows) {
         grid->addWidget(new QLabel(QString::fromUtf8(factor.caption)), row, 0);
         grid->addWidget(named(new QScrollBar(Qt::Horizontal), QString::fromLatin1(factor.bar)), row, 1);
-        grid->addWidget(narrowEdit(factor.field), row, 2);
+        auto* value = narrowEdit(factor.field);
+        value->setAccessibleName(QString::fromUtf8(factor.caption));
+        grid->addWidget(value, row, 2);
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -246,6 +248,7 @@ QWidget* designPage() {
     auto* foot = new QHBoxLayout;
     foot->addWidget(new QLabel(QStringLiteral("Custo calculado (em poder permanente):")));
     auto* cost = title("total", 1.2);
+    cost->setAccessibleName(QStringLiteral("Custo calculado"));
     foot->addWidget(cost);
     foot->addStretch();
     foot->addWidget(widgetFor<QPushButton>("Button5"));

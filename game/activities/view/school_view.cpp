@@ -33,7 +33,9 @@ QLineEdit* narrowEdit(const char* name, const QString& widest) {
 QWidget* phraseList() {
     auto* panel = widgetFor<QGroupBox>("Panel1");
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(named(new QListWidget, QStringLiteral("lista")), 1);
+    auto* phrases = named(new QListWidget, QStringLiteral("lista"));
+    phrases->setAccessibleName(QStringLiteral("Lista de Falas"));
+    layout->addWidget(phrases, 1);
     layout->addWidget(widgetFor<QLineEdit>("novo"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(widgetFor<QPushButton>("add"));
@@ -68,7 +70,9 @@ QWidget* sequenceEditor() {
     panel->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(heading(QStringLiteral("Edição de Seqüência de Movimentos:")));
-    layout->addWidget(widgetFor<QLineEdit>("seq"));
+    auto* sequence = widgetFor<QLineEdit>("seq");
+    sequence->setAccessibleName(QStringLiteral("Seqüência de Movimentos"));
+    layout->addWidget(sequence);
     layout->addLayout(letterGrid());
     layout->addWidget(separator());
 
@@ -138,7 +142,9 @@ QWidget* lessons() {
         auto* trigger = widgetFor<QLineEdit>(scheme.trigger);
         trigger->setFixedWidth(kTriggerWidth);
         schemes->addWidget(trigger, row, 1);
-        schemes->addWidget(widgetFor<QLineEdit>(scheme.sequence), row, 2);
+        auto* sequence = widgetFor<QLineEdit>(scheme.sequence);
+        sequence->setAccessibleName(QStringLiteral("Seqüência %1").arg(row));
+        schemes->addWidget(sequence, row, 2);
         schemes->addWidget(widgetFor<QPushButton>(scheme.change), row, 3);
         ++row;
     }

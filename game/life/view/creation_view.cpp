@@ -31,7 +31,7 @@ QWidget* raceColumn() {
     auto* race = new QFormLayout;
     race->addRow(heading(QStringLiteral("Sexo:")), named(new QLabel, "sexocap"));
     race->addRow(heading(QStringLiteral("Tempo de Vida Aproximado:")), named(new QLabel, "vidacap"));
-    race->addRow(heading(QStringLiteral("Líder Atual:")), named(new QLabel, "lidecap"));
+    race->addRow(heading(QStringLiteral("Líder Atual:")), elided(named(new QLabel, "lidecap")));
     layout->addLayout(race);
     layout->addStretch();
     return column;
@@ -63,7 +63,9 @@ QLayout* pointBars() {
     left->setAlignment(Qt::AlignCenter);
     grid->addWidget(left, row, 2, Qt::AlignLeft);
     // The budget is the rules' own; it is never shown.
-    grid->addWidget(named(new QLineEdit, "total"), row, 3);
+    auto* budget = named(new QLineEdit, "total");
+    budget->setAccessibleName(QStringLiteral("Total de pontos"));
+    grid->addWidget(budget, row, 3);
     grid->setColumnStretch(2, 1);
     return grid;
 }

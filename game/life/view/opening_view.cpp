@@ -24,10 +24,10 @@ std::unique_ptr<QWidget> makeOpeningView() {
 
     auto* column = new QVBoxLayout;
     auto* facts = new QFormLayout;
-    facts->addRow(QStringLiteral("Nome:"), named(new QLabel, "nome"));
-    facts->addRow(QStringLiteral("Raça:"), named(new QLabel, "raca"));
+    facts->addRow(QStringLiteral("Nome:"), elided(named(new QLabel, "nome")));
+    facts->addRow(QStringLiteral("Raça:"), elided(named(new QLabel, "raca")));
     facts->addRow(QStringLiteral("Idade:"), named(new QLabel, "idade"));
-    facts->addRow(QStringLiteral("Criador:"), named(new QLabel, "dono"));
+    facts->addRow(QStringLiteral("Criador:"), elided(named(new QLabel, "dono")));
     facts->addRow(QStringLiteral("Senha:"), named(new QLineEdit, "senha"));
     column->addLayout(facts);
     column->addStretch();

@@ -49,7 +49,7 @@ QWidget* identityPanel() {
         {"Lua:", "Lua"},     {"Estação:", "Sazon"},
     };
     for (const auto& [caption, name] : rows) {
-        fields->addRow(heading(QString::fromUtf8(caption)), named(new QLabel, name));
+        fields->addRow(heading(QString::fromUtf8(caption)), elided(named(new QLabel, name)));
     }
     layout->addLayout(fields, 1);
     return frame;

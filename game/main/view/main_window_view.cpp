@@ -5,12 +5,21 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
 
 namespace mrv::ui {
 namespace {
@@ -62,15 +71,65 @@ QLabel* caption(QWidget* parent, const char* name, int left, int top, int width,
     return label;
 }
 
+// The three blessings' buttons show what each one is: the ruling element's star, the moon and the
+// season's leaf, in colour while a blessing is on offer and greyed by the style while it is not.
+constexpr int kBonusIconSize = 14;
+
+void drawElementStar(QPainter& painter) {
+    QPolygonF star;
+    for (int point = 0; point < 8; ++point) {
+        const double radius = point % 2 == 0 ? 6.5 : 2.5;
+        const double angle = point * std::numbers::pi / 4 - std::numbers::pi / 2;
+        star << QPointF(7 + radius * std::cos(angle), 7 + radius * std::sin(angle));
+    }
+    painter.setBrush(QColor(0xF2, 0xB8, 0x1D));
+    painter.drawPolygon(star);
+}
+
+void drawMoon(QPainter& painter) {
+    QPainterPath crescent;
+    crescent.addEllipse(QPointF(7, 7), 6, 6);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(10, 5.5), 5, 5);
+    painter.setBrush(QColor(0xE8, 0xE4, 0xC0));
+    painter.drawPath(crescent.subtracted(bite));
+}
+
+void drawLeaf(QPainter& painter) {
+    QPainterPath leaf(QPointF(2, 12));
+    leaf.cubicTo(QPointF(2, 4), QPointF(7, 1), QPointF(12, 2));
+    leaf.cubicTo(QPointF(12, 8), QPointF(8, 12), QPointF(2, 12));
+    painter.setBrush(QColor(0x4C, 0xB0, 0x3A));
+    painter.drawPath(leaf);
+}
+
+QIcon bonusIcon(std::string_view bonus) {
+    QPixmap picture(kBonusIconSize, kBonusIconSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x30, 0x10), 0.8));
+    if (bonus == "bonel") {
+        drawElementStar(painter);
+    } else if (bonus == "bonlua") {
+        drawMoon(painter);
+    } else {
+        drawLeaf(painter);
+    }
+    return QIcon(picture);
+}
+
 void addTitlePanel(QWidget* area) {
     auto* panel = place(new QLabel(area), "titlepanel", 0, 0, kWidth, kTitleHeight);
     panel->setStyleSheet(QStringLiteral("background: black;"));
     const std::pair<const char*, int> bonuses[] = {{"bonel", 6}, {"bonlua", 26}, {"bonsazon", 46}};
     for (const auto& [name, top] : bonuses) {
         auto* bonus = place(new QPushButton(area), QString::fromLatin1(name), 6, top - 2, 18, 18);
-        bonus->setText(QStringLiteral("+"));
+        bonus->setIcon(bonusIcon(name));
+        bonus->setIconSize(QSize(kBonusIconSize, kBonusIconSize));
     }
     auto* message = place(new QPlainTextEdit(area), "aviso", 30, 6, 210, 54);
+    message->setAccessibleName(QStringLiteral("Mensagens"));
     message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     message->setFrameShape(QFrame::NoFrame);
     caption(area, "sabacap", 250, 4, 110, 11, true);
@@ -122,14 +181,19 @@ void addBottomPanel(QWidget* area) {
     place(new QLabel(area), "baipanel", 0, kBottomTop, kColumnLeft, kHeight - kBottomTop);
     auto* phrases = place(new QComboBox(area), "falacombo", 10, kBottomTop + 10, 250, 26);
     phrases->setInsertPolicy(QComboBox::NoInsert);
+    phrases->setAccessibleName(QStringLiteral("Frase"));
     place(new QPushButton(area), "Falar", 270, kBottomTop + 10, 90, 26);
-    auto* speech = place(new QLabel(area), "Falacaption", 10, kBottomTop + 44, 350, 22);
+    // The creature's answer runs to several sentences: it wraps within its three lines.
+    auto* speech = place(new QLabel(area), "Falacaption", 10, kBottomTop + 42, 350, 52);
     QFont font = speech->font();
     font.setItalic(true);
     speech->setFont(font);
+    speech->setWordWrap(true);
+    speech->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     int left = 10;
     for (const char* face : {"rn", "rf", "rt", "rz", "rs"}) {
-        auto* button = place(new QToolButton(area), QString::fromLatin1(face), left, kBottomTop + 74, 36, 36);
+        auto* button =
+            place(new QToolButton(area), QString::fromLatin1(face), left, kBottomTop + 100, 36, 36);
         button->setAutoRaise(true);
         button->setIconSize(QSize(32, 32));
         left += 40;

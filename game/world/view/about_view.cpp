@@ -37,6 +37,7 @@ QWidget* creditsColumn() {
     auto* column = new QWidget;
     column->setFixedSize(AboutWindow::kCreditsWidth, kColumnHeight);
     auto* credits = named(new QPlainTextEdit(column), QStringLiteral("Memo1"));
+    credits->setAccessibleName(QStringLiteral("Créditos"));
     credits->setFrameShape(QFrame::NoFrame);
     credits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     credits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

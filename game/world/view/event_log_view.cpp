@@ -24,6 +24,7 @@ constexpr int kCategorySide = 617 - 412 - kMargin;
 
 QListWidget* entryList() {
     auto* list = named(new QListWidget, QStringLiteral("lista"));
+    list->setAccessibleName(QStringLiteral("Registro"));
     list->setMinimumHeight(220);
     // The element's border pieces are its frame.
     list->setFrameShape(QFrame::NoFrame);
@@ -51,7 +52,9 @@ QWidget* listSide() {
     layout->addWidget(framed(entryList()), 1);
 
     auto* entry = new QHBoxLayout;
-    entry->addWidget(named(new QLineEdit, QStringLiteral("Edit1")), 1);
+    auto* item = named(new QLineEdit, QStringLiteral("Edit1"));
+    item->setAccessibleName(QStringLiteral("Novo item"));
+    entry->addWidget(item, 1);
     entry->addWidget(named(new QPushButton, QStringLiteral("Button1")));
     layout->addLayout(entry);
 

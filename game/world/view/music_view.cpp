@@ -121,6 +121,7 @@ QLayout* mediaButtons() {
 
 QListWidget* recentFiles() {
     auto* list = named(new QListWidget, QStringLiteral("lista"));
+    list->setAccessibleName(QStringLiteral("Arquivos recentes"));
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const char* name : {"AbrirLista", "SalvarLista"})
         list->addAction(named(new QAction(list), QString::fromLatin1(name)));
@@ -141,7 +142,9 @@ QWidget* player() {
     held->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(held);
     // The current track is the rules' own; it is never shown.
-    layout->addWidget(widgetFor<QLineEdit>("atual"));
+    auto* current = widgetFor<QLineEdit>("atual");
+    current->setAccessibleName(QStringLiteral("Música atual"));
+    layout->addWidget(current);
     layout->addLayout(mediaButtons());
 
     auto* file = new QHBoxLayout;

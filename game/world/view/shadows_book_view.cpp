@@ -17,6 +17,7 @@ constexpr int kMargin = 8;
 
 QTextEdit* editor() {
     auto* book = widgetFor<QTextEdit>("livro");
+    book->setAccessibleName(QStringLiteral("Livro das Sombras"));
     // The element's border pieces are its frame.
     book->setFrameShape(QFrame::NoFrame);
     book->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

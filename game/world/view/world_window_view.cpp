@@ -42,7 +42,7 @@ QWidget* rulerSide() {
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* name = named(new QLabel, "nomecap");
+    auto* name = elided(named(new QLabel, "nomecap"));
     QFont large = name->font();
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 2);
@@ -60,7 +60,7 @@ QWidget* rulerSide() {
     layout->addWidget(line);
 
     auto* ruler = new QFormLayout;
-    ruler->addRow(heading(QStringLiteral("Nome do Rei/Rainha:")), named(new QLabel, "Rei"));
+    ruler->addRow(heading(QStringLiteral("Nome do Rei/Rainha:")), elided(named(new QLabel, "Rei")));
     ruler->addRow(heading(QStringLiteral("Data de Eleição:")), named(new QLabel, "data"));
     ruler->addRow(heading(QStringLiteral("Elemento-Lua-Estação:")), named(new QLabel, "ele"));
     ruler->addRow(heading(QStringLiteral("Raça:")), named(new QLabel, "raca"));

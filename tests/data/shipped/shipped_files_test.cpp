@@ -72,7 +72,8 @@ TEST(ShippedFiles, NotebookOpensFormatted) {
     EXPECT_TRUE(title.runs[0].style.bold);
     EXPECT_EQ(title.runs[0].style.halfPoints, 36);
     EXPECT_EQ(title.runs[0].style.font, "Serif");
-    EXPECT_EQ(title.runs[0].style.color, (TextColor{255, 200, 80}));
+    // No colour of its own: the text takes the one that reads on every element's fields.
+    EXPECT_EQ(title.runs[0].style.color, std::nullopt);
     bool accented = false;
     for (const Paragraph& paragraph : notebook.paragraphs) {
         for (const TextRun& run : paragraph.runs) accented |= run.text.find("você") != std::string::npos;

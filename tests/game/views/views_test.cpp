@@ -7,15 +7,22 @@
 #include "tests/game/game_test.h"
 #include "ui/binder.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -109,6 +116,56 @@ TEST_F(GameViewsTest, EnterInAOneLineFieldPressesTheWindowsDefaultButtonExactlyO
             const int before = presses;
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(presses - before, byDefault ? 1 : 0) << field->objectName().toStdString();
+        }
+    }
+}
+
+// What the player types into, picks from, presses or slides, as a screen reader names it.
+struct Input {
+    QWidget* widget;
+    bool readOnly;
+};
+std::vector<Input> inputsOf(QWidget* view) {
+    std::vector<Input> inputs;
+    for (QWidget* widget : view->findChildren<QWidget*>()) {
+        // Pieces of a composite widget belong to it: a drop-down's text, a spin box's field.
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            inputs.push_back({line, line->isReadOnly()});
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            inputs.push_back({plain, plain->isReadOnly()});
+        } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+            inputs.push_back({rich, rich->isReadOnly()});
+        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                   qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QListWidget*>(widget)) {
+            inputs.push_back({widget, false});
+        }
+    }
+    return inputs;
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+TEST_F(GameViewsTest, EveryInputHasANameAndTabReachesItButSkipsReadOnlyFields) {
+    start();
+    for (Shown& shown : everyView()) {
+        SCOPED_TRACE(shown.window->name());
+        ui::bindByName(shown.view.get(), *shown.window, dispatcher);
+        // The rules hide and disable controls as play goes; every one is reachable when it is shown.
+        for (Control* control : shown.window->controls()) {
+            control->setEnabled(true);
+            control->show();
+        }
+        shown.view->show();
+        for (const Input& input : inputsOf(shown.view.get())) {
+            const std::string name = input.widget->objectName().toStdString();
+            EXPECT_FALSE(accessibleName(input.widget).isEmpty()) << "no name for " << name;
+            const bool tabbed = (input.widget->focusPolicy() & Qt::TabFocus) != 0;
+            EXPECT_EQ(tabbed, !input.readOnly) << name;
         }
     }
 }
