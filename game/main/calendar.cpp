@@ -179,6 +179,8 @@ void MainWindow::elemChange() {
     applyElement(elem.text());
     if (const auto& panel = dirpanel.color()) {
         baipanel.setColor(*panel);
+        // The creature's answer is written on that panel, whatever colour the window's own text takes.
+        Falacaption.setFontColor(readableTextOn(*panel));
         shapin.setOutline(*panel);
     }
     if (const auto& text = falacombo.color()) {
