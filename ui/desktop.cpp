@@ -3,6 +3,7 @@
 #include "kit/log.h"
 #include "records/failure.h"
 #include "ui/binder.h"
+#include "ui/focus_style.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -31,6 +32,7 @@ Desktop::Desktop(QString title)
       pictures([this](const std::string& text) {
           QTimer::singleShot(0, [this, text] { dispatcher.run([&text] { throw Failure(text); }); });
       }) {
+    QApplication::setStyle(new VisibleFocusStyle);
     makeDisabledTextReadable();
 }
 
