@@ -63,6 +63,7 @@ std::unique_ptr<QWidget> makeBatBuilderView() {
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(fileColumn());
     auto* text = named(new QPlainTextEdit, "batmemo");
+    text->setAccessibleName(QStringLiteral("Arquivo de lote"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFont(QStringLiteral("Monospace")));
     text->setMinimumWidth(360);

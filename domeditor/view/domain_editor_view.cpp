@@ -112,6 +112,7 @@ std::unique_ptr<QWidget> makeDomainEditorView() {
     layout->addLayout(left);
 
     auto* text = named(new QPlainTextEdit, "dommemo");
+    text->setAccessibleName(QStringLiteral("Arquivo do domínio"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setMinimumWidth(380);
     layout->addWidget(text, 1);

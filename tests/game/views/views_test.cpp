@@ -5,24 +5,18 @@
 #include "game/window_registry.h"
 #include "game/window_views.h"
 #include "tests/game/game_test.h"
+#include "tests/support/view_inputs.h"
 #include "ui/binder.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAccessible>
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -120,36 +114,6 @@ TEST_F(GameViewsTest, EnterInAOneLineFieldPressesTheWindowsDefaultButtonExactlyO
     }
 }
 
-// What the player types into, picks from, presses or slides, as a screen reader names it.
-struct Input {
-    QWidget* widget;
-    bool readOnly;
-};
-std::vector<Input> inputsOf(QWidget* view) {
-    std::vector<Input> inputs;
-    for (QWidget* widget : view->findChildren<QWidget*>()) {
-        // Pieces of a composite widget belong to it: a drop-down's text, a spin box's field.
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QStringLiteral("qt_")))
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-            inputs.push_back({line, line->isReadOnly()});
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-            inputs.push_back({plain, plain->isReadOnly()});
-        } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
-            inputs.push_back({rich, rich->isReadOnly()});
-        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                   qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QListWidget*>(widget)) {
-            inputs.push_back({widget, false});
-        }
-    }
-    return inputs;
-}
-
-QString accessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
-}
-
 TEST_F(GameViewsTest, EveryInputHasANameAndTabReachesItButSkipsReadOnlyFields) {
     start();
     for (Shown& shown : everyView()) {
@@ -161,12 +125,9 @@ TEST_F(GameViewsTest, EveryInputHasANameAndTabReachesItButSkipsReadOnlyFields) {
             control->show();
         }
         shown.view->show();
-        for (const Input& input : inputsOf(shown.view.get())) {
-            const std::string name = input.widget->objectName().toStdString();
-            EXPECT_FALSE(accessibleName(input.widget).isEmpty()) << "no name for " << name;
-            const bool tabbed = (input.widget->focusPolicy() & Qt::TabFocus) != 0;
-            EXPECT_EQ(tabbed, !input.readOnly) << name;
-        }
+        const testing::InputFaults faults = testing::inputFaultsOf(shown.view.get());
+        EXPECT_EQ(faults.unnamed, std::vector<std::string>{});
+        EXPECT_EQ(faults.wrongTabStop, std::vector<std::string>{});
     }
 }
 
