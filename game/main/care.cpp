@@ -11,6 +11,8 @@
 #include "records/numbers.h"
 #include "records/world_record.h"
 
+#include <algorithm>
+
 namespace mrv {
 namespace {
 
@@ -27,7 +29,8 @@ void MainWindow::showCreature(std::string_view pictureName) {
 
 void MainWindow::setBarHeight(Shape& bar, int height) {
     const Geometry at = bar.geometry().value_or(Geometry{});
-    bar.setGeometry({at.left, kBarBaseline - height, at.width, height});
+    const int shown = std::clamp(height, 0, kBarBaseline - kBarCeiling);
+    bar.setGeometry({at.left, kBarBaseline - shown, at.width, shown});
 }
 
 void MainWindow::bt1Timer() {

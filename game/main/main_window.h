@@ -24,6 +24,8 @@ class MainWindow : public GameWindow {
     static constexpr int kPictureRestTop = 83;
     static constexpr int kPictureSize = 200;
     static constexpr int kBarBaseline = 282;
+    // The upper legend of the bars ends here: a bar stops short of it.
+    static constexpr int kBarCeiling = 108;
     static constexpr int kBarWidth = 10;
     static constexpr std::array<int, 3> kBarLefts = {250, 264, 278};
 

@@ -105,6 +105,14 @@ TEST_F(LifeClockTest, PracticeTurnsIntoAPointPastFiveTimesTheAttribute) {
     EXPECT_EQ(record().line(c::kStrength), "5");
 }
 
+TEST_F(LifeClockTest, AFullBarStopsBelowItsLegend) {
+    openCreature();
+    // Full confidence is 50 points of four pixels: taller than the room under the legend.
+    creation().conf.store("34");
+    creation().conf.store("50");
+    EXPECT_EQ(main().cbar.geometry()->top, MainWindow::kBarCeiling);
+}
+
 TEST_F(LifeClockTest, NoMaximumPowerGivesAnEmptyBar) {
     openCreature({{c::kMaxPower, "0"}, {c::kPower, "0"}});
     creation().poder.store("3");
