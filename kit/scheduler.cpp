@@ -19,6 +19,24 @@ std::optional<Millis> Scheduler::nextDue() const {
     return earliest;
 }
 
+std::optional<Millis> Scheduler::nextGatheredDue() const {
+    std::vector<const Timer*> scheduled;
+    for (const Timer* timer : timers) {
+        if (timer->scheduled()) scheduled.push_back(timer);
+    }
+    if (scheduled.empty()) return std::nullopt;
+    std::sort(scheduled.begin(), scheduled.end(),
+              [](const Timer* a, const Timer* b) { return a->due < b->due; });
+    Millis wake = scheduled.front()->due;
+    Millis latest = wake + scheduled.front()->period() / 2;
+    for (const Timer* timer : scheduled) {
+        if (timer->due > latest) break;
+        wake = timer->due;
+        latest = std::min(latest, timer->due + timer->period() / 2);
+    }
+    return wake;
+}
+
 void Scheduler::fireDue(Millis until, bool catchUp) {
     for (;;) {
         Timer* next = nullptr;

@@ -37,6 +37,11 @@ class Scheduler {
     void setEventRunner(EventRunner runner) { eventRunner = std::move(runner); }
 
     std::optional<Millis> nextDue() const;
+    // When to wake for the next due timers, gathering with the first those due soon after it: a timer
+    // may fire up to half its period late so as to fire together with another. An idle program then
+    // wakes once for several timers that tick out of step, and each keeps its cadence, since its next
+    // due time counts from the last one, not from when it fired.
+    std::optional<Millis> nextGatheredDue() const;
 
   protected:
     void setNow(Millis time) { clock = time; }

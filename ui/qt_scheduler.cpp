@@ -17,7 +17,7 @@ void QtScheduler::beginEvent() {
 }
 
 void QtScheduler::timersChanged() {
-    const auto due = nextDue();
+    const auto due = nextGatheredDue();
     if (!due) {
         wakeUp.stop();
         return;

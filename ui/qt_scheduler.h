@@ -8,8 +8,8 @@
 namespace mrv::ui {
 
 // The program's scheduler: the clock is the real time since start, read once at the start of each
-// event, and a single QTimer is armed for the next due timer. With nothing due it is stopped, so an
-// idle program sleeps.
+// event, and a single QTimer is armed for the next due timers, gathered so that timers ticking out of
+// step wake the program once. With nothing due it is stopped, so an idle program sleeps.
 class QtScheduler : public Scheduler {
   public:
     QtScheduler();

@@ -118,6 +118,37 @@ TEST(Scheduler, NextDueFollowsTheEarliestRunningTimer) {
     EXPECT_FALSE(scheduler.nextDue().has_value());
 }
 
+// Each case starts its timers, in order, at the given times with the given periods.
+TEST(Scheduler, TimersDueSoonAfterTheFirstAreGatheredIntoOneWakeUpUpToHalfAPeriodLate) {
+    struct Started {
+        Millis at;
+        Millis period;
+    };
+    const struct {
+        const char* what;
+        std::vector<Started> timers;
+        Millis wake;
+    } cases[] = {
+        {"one timer", {{0, 500}}, 500},
+        {"out of step by less than half a period", {{0, 500}, {200, 500}}, 700},
+        {"out of step by more than half a period", {{0, 500}, {300, 500}}, 500},
+        {"a long timer is not pulled forward", {{0, 3500}, {0, 500}}, 500},
+        {"a short period bounds the wait", {{0, 500}, {100, 500}, {440, 100}}, 540},
+        {"a quick step waits little", {{0, 500}, {480, 25}}, 505},
+    };
+    for (const auto& c : cases) {
+        VirtualScheduler scheduler;
+        std::vector<std::unique_ptr<Timer>> timers;
+        for (const Started& started : c.timers) {
+            scheduler.advance(started.at - scheduler.now());
+            timers.push_back(std::make_unique<Timer>(scheduler, started.period));
+            timers.back()->setHandler([] {});
+        }
+        EXPECT_EQ(scheduler.nextGatheredDue(), c.wake) << c.what;
+    }
+    EXPECT_FALSE(VirtualScheduler().nextGatheredDue().has_value());
+}
+
 TEST(Scheduler, TimersMayOutliveTheirScheduler) {
     auto scheduler = std::make_unique<VirtualScheduler>();
     Timer timer(*scheduler, 100);
