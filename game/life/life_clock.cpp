@@ -8,6 +8,7 @@
 #include "records/markers.h"
 #include "records/numbers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mrv {
@@ -51,8 +52,11 @@ constexpr std::array<LevelPhrases, 3> kLevelPhrases = {{
     {"3", c::kGreetings + 2, c::kFarewells + 2, c::kHowItIs + 2, c::kRacePhrases + 2},
 }};
 
-// Stores the value within 0..most into the cell when it strays, and gives the value kept.
+// Stores the value within 0..most into the cell when it strays, and gives the value kept. A most below
+// zero, from a damaged or a stranger's file, keeps the value at 0: storing it would set the cell's own
+// change going again, below zero, without end.
 std::int32_t keepWithin(ValueCell& cell, std::int32_t value, std::int32_t most) {
+    most = std::max<std::int32_t>(most, 0);
     if (value > most) {
         cell.storeNumber(most);
         value = most;

@@ -113,12 +113,14 @@ TEST_F(LifeClockTest, AFullBarStopsBelowItsLegend) {
     EXPECT_EQ(main().cbar.geometry()->top, MainWindow::kBarCeiling);
 }
 
-TEST_F(LifeClockTest, NoMaximumPowerGivesAnEmptyBar) {
-    openCreature({{c::kMaxPower, "0"}, {c::kPower, "0"}});
-    creation().poder.store("3");
-    EXPECT_EQ(creation().poder.text(), "0");
-    EXPECT_EQ(main().pbar.geometry()->height, 0);
-    EXPECT_TRUE(fakes.dialogs.errors().empty());
+TEST_F(LifeClockTest, NoMaximumPowerOrOneBelowZeroGivesAnEmptyBar) {
+    for (const char* most : {"0", "-5"}) {
+        openCreature({{c::kMaxPower, most}, {c::kPower, "0"}});
+        creation().poder.store("3");
+        EXPECT_EQ(creation().poder.text(), "0") << most;
+        EXPECT_EQ(main().pbar.geometry()->height, 0) << most;
+        EXPECT_TRUE(fakes.dialogs.errors().empty()) << most;
+    }
 }
 
 TEST_F(LifeClockTest, AscensionOpensPastSuperiorityWithEnoughPower) {
