@@ -18,6 +18,7 @@ started=$(date +%s)
 for ((seed = first; seed < first + seeds; ++seed)); do
   if ! line=$("$build"/bin/game_fuzz "$seed" "$events" --damaged 2>&1); then
     failed=$((failed + 1))
+    echo "seed $seed broke an invariant:"
     echo "$line"
   fi
   summary=$(grep '^seed ' <<<"$line" || true)
