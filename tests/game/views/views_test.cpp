@@ -7,8 +7,10 @@
 #include "tests/game/game_test.h"
 #include "tests/support/view_inputs.h"
 #include "ui/binder.h"
+#include "ui/qt_window_host.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +130,39 @@ TEST_F(GameViewsTest, EveryInputHasANameAndTabReachesItButSkipsReadOnlyFields) {
         const testing::InputFaults faults = testing::inputFaultsOf(shown.view.get());
         EXPECT_EQ(faults.unnamed, std::vector<std::string>{});
         EXPECT_EQ(faults.wrongTabStop, std::vector<std::string>{});
+    }
+}
+
+// Esc in a secondary window is its close button: its closing runs once, through the rules. The main
+// window takes no Esc: leaving the game is the menu's or the title bar's.
+TEST_F(GameViewsTest, EscRunsTheClosingOfEverySecondaryWindowOnceAndNeverOfTheMainWindow) {
+    start();
+    ui::QtWindowHost host(dispatcher);
+    for (const WindowEntry& entry : windowRegistry()) {
+        if (const auto make = ui::viewMaker(entry.id))
+            host.registerView(std::string(entry.form), [make](Window&) { return make(); });
+    }
+    host.setMainWindow(game->main().name());
+    host.show(game->main());
+    for (const WindowEntry& entry : windowRegistry()) {
+        GameWindow& window = game->window(entry.id);
+        SCOPED_TRACE(window.name());
+        int closings = 0;
+        const auto closing = window.onClose;
+        window.onClose = [&closings, closing] {
+            ++closings;
+            if (closing) closing();
+        };
+        window.show();
+        host.show(window);
+        QWidget* view = host.view(window);
+        // The desktop gives a window it opens the keyboard; the offscreen one has to be told.
+        QApplication::setActiveWindow(view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_EQ(closings, entry.id == WindowId::Main ? 0 : 1);
+        window.onClose = closing;
+        if (window.showing()) host.hide(window);
     }
 }
 
