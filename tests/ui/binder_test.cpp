@@ -5,6 +5,7 @@
 #include "sample_window.h"
 #include "ui/control_drag.h"
 #include "ui/qt_pictures.h"
+#include "ui/view_parts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -369,6 +372,36 @@ class FolderChoice : public mrv::Window {
     mrv::RadioGroup pasta{*this, "pasta", "Pasta destino", {"img1", "img2", "texto"}, 0};
     int clicks = 0;
 };
+
+// A name as long as a player may type never widens its window: the label shows what fits, whole in its
+// tooltip and for a screen reader.
+TEST(ElidedLabel, ALongNameShowsWhatFitsAndKeepsTheWholeForTooltipAndScreenReader) {
+    mrv::fakes::FakeDialogs dialogs;
+    mrv::VirtualScheduler scheduler;
+    mrv::Dispatcher dispatcher{dialogs, scheduler};
+    mrv::fakes::FakeWindowHost host;
+    SampleWindow window(host);
+    QWidget view;
+    auto* layout = new QHBoxLayout(&view);
+    auto* name = mrv::ui::elided(new QLabel);
+    name->setObjectName("aviso");
+    layout->addWidget(name);
+    mrv::ui::bindByName(&view, window, dispatcher);
+    view.resize(200, 40);
+    view.show();
+    const QSize before = view.sizeHint();
+
+    const QString whole = QString(QStringLiteral("Morvelo ")).repeated(40).trimmed();
+    window.aviso.setCaption(whole.toStdString());
+    EXPECT_EQ(view.sizeHint().width(), before.width());
+    EXPECT_LE(view.width(), 200);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip(), whole);
+    EXPECT_EQ(name->accessibleName(), whole);
+
+    window.aviso.setCaption("Bia");
+    EXPECT_EQ(name->text(), "Bia");
+}
 
 TEST(RadioGroupBinding, ButtonsFollowTheChoiceAndReportThePlayers) {
     mrv::fakes::FakeDialogs dialogs;
