@@ -13,14 +13,18 @@
 // a game started for every input would spend the run starting games instead of reading inputs.
 namespace mrv::fuzz {
 
+struct StartedGame {
+    StartedGame() {
+        fixture.start();
+        fixture.openCreature();
+    }
+    testing::GameFixture fixture;
+};
+
+// Kept to the end of the run, when its folder goes with it.
 inline testing::GameFixture& fuzzedGame() {
-    static testing::GameFixture* const fixture = [] {
-        auto* started = new testing::GameFixture;
-        started->start();
-        started->openCreature();
-        return started;
-    }();
-    return *fixture;
+    static StartedGame game;
+    return game.fixture;
 }
 
 // Puts the input in the place of one of the game's data files, byte for byte.

@@ -649,7 +649,8 @@ class GameFuzzer {
         within(creation.humor, "humour", 50);
         within(creation.donoconf, "owner confidence", 50);
         try {
-            within(creation.poder, "power", creation.CharMemo.number(c::kMaxPower));
+            // A maximum below zero, from a damaged file, holds power at 0.
+            within(creation.poder, "power", std::max(0, creation.CharMemo.number(c::kMaxPower)));
         } catch (const Failure&) {
         }
     }
