@@ -28,6 +28,10 @@ class CreationWindow : public GameWindow {
     // Sets the confidence and relationship levels from the live cells, with their phrases, even when a
     // level keeps its text: the phrases are then the open creature's own.
     void setLevelsAfresh();
+    // Keeps humour, confidence, owner's confidence and power within their limits when they come from a
+    // file (a stranger's creature, a race that made one) rather than from a change the clock kept: a
+    // cell that already held the same text never ran its change.
+    void keepReadValuesWithin();
     // Sets the main window's three bars and their legend from the live cells.
     void refreshBars();
     // Alive, past superiority, with the power of the last three stages and twenty more, and not yet

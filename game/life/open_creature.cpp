@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/life/creation_window.h"
 #include "records/creature_record.h"
+#include "records/failure.h"
 #include "records/markers.h"
 
 #include <filesystem>
@@ -124,11 +125,19 @@ const std::string& OpenCreature::opinionOfOwner() const {
 
 void OpenCreature::open(const LineRecord& saved, std::string path) {
     record().copyFrom(saved);
-    // An opened creature takes its owner's confidence before its own.
-    for (int line : {c::kAge, c::kOwnerConfidence, c::kConfidence, c::kHumour, c::kPower,
-                     c::kStrengthPractice, c::kIntelligencePractice, c::kPowerPractice}) {
-        liveCell(line).store(record().line(line));
+    try {
+        // An opened creature takes its owner's confidence before its own.
+        for (int line : {c::kAge, c::kOwnerConfidence, c::kConfidence, c::kHumour, c::kPower,
+                         c::kStrengthPractice, c::kIntelligencePractice, c::kPowerPractice}) {
+            liveCell(line).store(record().line(line));
+        }
+    } catch (const Failure&) {
+        // A change that fails stops the opening midway; the values stored by then, and those the cells
+        // held before, still keep within this creature's limits while it stays half open.
+        creation.keepReadValuesWithin();
+        throw;
     }
+    creation.keepReadValuesWithin();
     creation.setLevelsAfresh();
     file = std::move(path);
 }
@@ -136,6 +145,7 @@ void OpenCreature::open(const LineRecord& saved, std::string path) {
 void OpenCreature::begin(std::string path) {
     file = std::move(path);
     for (int line : kLiveLines) liveCell(line).store(record().line(line));
+    creation.keepReadValuesWithin();
     creation.setLevelsAfresh();
 }
 

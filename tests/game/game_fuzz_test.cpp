@@ -23,8 +23,10 @@ TEST_P(GameFuzzTest, RandomPlayBreaksNoInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameFuzzTest,
+                         // 1693 and 1931 once opened and made creatures with values out of their limits.
                          ::testing::Values(FuzzRun{1, false}, FuzzRun{2, false}, FuzzRun{3, false},
-                                           FuzzRun{4, true}, FuzzRun{5, true}),
+                                           FuzzRun{4, true}, FuzzRun{5, true}, FuzzRun{1693, true},
+                                           FuzzRun{1931, true}),
                          [](const auto& info) {
                              return "Seed" + std::to_string(info.param.seed) +
                                     (info.param.damageStartFile ? "Damaged" : "");

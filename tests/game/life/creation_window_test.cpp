@@ -302,6 +302,25 @@ TEST_F(CreationWindowTest, TheHumourCounterSetsTheComfortableHumour) {
     }
 }
 
+// A stranger's race with humour bases far out of range makes a creature whose live humour starts within
+// 0..50, not at the wrapped average of its bases.
+TEST_F(CreationWindowTest, AStrangersRaceStartsTheHumourWithinItsLimits) {
+    const std::pair<const char*, const char*> cases[] = {{"-2147483648", "0"}, {"2147483647", "50"}};
+    for (const auto& [base, humour] : cases) {
+        SCOPED_TRACE(base);
+        Lines race = sampleRace();
+        race[race::kHighestHumourBase] = base;
+        race[race::kLowestHumourBase] = base;
+        if (game->main().ativo.text() == "s") game->main().CloseCreature();
+        novo().Prepare();
+        openRace(race);
+        typeNames();
+        std::filesystem::remove(creaturePath());
+        created();
+        EXPECT_EQ(novo().humor.text(), humour);
+    }
+}
+
 TEST_F(CreationWindowTest, TheIdentityCodeTakesTheSkyInCapitals) {
     game->main().elem.store("Água");
     game->main().sazon.store("Inverno");

@@ -134,6 +134,43 @@ TEST_F(OpeningTest, ADeadCreatureOpensDeadAndItsDeathIsLoggedAgain) {
     EXPECT_EQ(deaths, 1);
 }
 
+// Values a stranger's file holds beyond their limits are kept within them on opening, even when the cell
+// already held the same text and so never ran its change.
+TEST_F(OpeningTest, AStrangersValuesBeyondTheirLimitsAreKeptWithinThem) {
+    struct Case {
+        int line;
+        const char* saved;
+        ValueCell& (*cell)(CreationWindow&);
+        const char* kept;
+    };
+    const Case cases[] = {
+        {c::kHumour, "80", [](CreationWindow& w) -> ValueCell& { return w.humor; }, "50"},
+        {c::kHumour, "-7", [](CreationWindow& w) -> ValueCell& { return w.humor; }, "0"},
+        {c::kOwnerConfidence, "99", [](CreationWindow& w) -> ValueCell& { return w.donoconf; }, "50"},
+        {c::kConfidence, "77", [](CreationWindow& w) -> ValueCell& { return w.conf; }, "50"},
+        {c::kPower, "12", [](CreationWindow& w) -> ValueCell& { return w.poder; }, "10"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.line) + " = " + test.saved);
+        const std::string path = saveCreature({{test.line, test.saved}, {c::kMaxPower, "10"}}, "");
+        test.cell(creation()).store(test.saved);
+        open(path, "");
+        EXPECT_EQ(test.cell(creation()).text(), test.kept);
+        main().CloseCreature();
+    }
+}
+
+// A damaged line stops the opening at the first change that counts with it; the power the cell held
+// from before still keeps within the new creature's maximum.
+TEST_F(OpeningTest, AnOpeningStoppedMidwayKeepsPowerWithinTheNewMaximum) {
+    const std::string path =
+        saveCreature({{c::kAge, "150"}, {c::kSuperiorAge, ""}, {c::kMaxPower, "10"}, {c::kPower, "4"}}, "");
+    creation().poder.store("12");
+    EXPECT_FALSE(dispatcher.run([&] { open(path, ""); }));
+    EXPECT_EQ(fakes.dialogs.texts().back(), "'' is not a valid integer value");
+    EXPECT_EQ(creation().poder.text(), "10");
+}
+
 TEST_F(OpeningTest, ANonCreatureFileStopsAtItsAgeAndLeavesOkDisabled) {
     LineRecord note(std::vector<std::string>(c::kLineCount, "nota"));
     note.setLine(c::kCurrentPicture, "nota.bmp");
