@@ -62,6 +62,7 @@ double cpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mrv::ui::chooseGameBackEnds();
     QApplication application(argc, argv);
     const std::string data = argc > 1 ? argv[1] : MRV_DATA_FOLDER;
     std::string pattern = (std::filesystem::temp_directory_path() / "mrv-fight-XXXXXX").string();

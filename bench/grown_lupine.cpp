@@ -34,6 +34,10 @@ LineRecord grownLupine(const std::string& name, const std::string& code, const s
         {c::kPower, "200"},
         {c::kCurrentPicture, picture},
         {c::kCurrentBlinkingPicture, picture},
+        {c::kCurrentHappyPicture, picture},
+        {c::kCurrentSadPicture, picture},
+        {c::kRace, "Lupino"},
+        {c::kCreator, "Banca"},
         {c::kSex, sex},
         {c::kSpecialAttack, "Mordida Lunar"},
         {c::kSpecialAttack + 1, "1"},
@@ -43,7 +47,7 @@ LineRecord grownLupine(const std::string& name, const std::string& code, const s
         {c::kSpecialAttack + 5, "25"},
     };
     for (const auto& [line, text] : lines) record.setLine(line, text);
-    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + 1; ++line)
+    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + c::kSadPicture; ++line)
         record.setLine(line, picture);
     for (int line = c::kSpecialAttack + 6; line <= c::kSpecialAttack + 9; ++line) record.setLine(line, "0");
     setPassword(record, password);

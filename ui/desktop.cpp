@@ -23,6 +23,15 @@ void makeDisabledTextReadable() {
 
 }  // namespace
 
+void chooseGameBackEnds() {
+    // Qt's other media back end crashes on MP3 files without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Through shared memory, the X server answers every picture drawn, and each answer wakes the game
+    // twice: a dozen times a second while only the moon moves. The game's windows are small enough
+    // to send their pictures over the connection instead.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 Desktop::Desktop(QString title)
     : dialogs(std::move(title)),
       dispatcher(dialogs, scheduler),

@@ -19,6 +19,10 @@
 
 namespace mrv::ui {
 
+// Chooses how the game talks to the desktop, unless the player's environment already says: called
+// before the QApplication is made.
+void chooseGameBackEnds();
+
 // Everything a program of ours needs from the desktop, made in the order it depends on: the clock,
 // the message boxes, the dispatcher every event goes through, and the other ports. Made after the
 // QApplication; the views go before the rules' windows through releaseViews().
