@@ -54,13 +54,20 @@ void logOnce(std::atomic<bool>& logged, const std::string& text) {
     if (!logged.exchange(true)) logLine(text);
 }
 
+constexpr const char* kNoDeviceText = "there is no sound device; sounds will play in silence";
 std::atomic<bool> noDeviceLogged = false;
 std::atomic<bool> sinkFailureLogged = false;
 
 }  // namespace
 
-QtMediaPlayer::QtMediaPlayer(std::string soundFontPath)
-    : soundFontPath(std::move(soundFontPath)), news(std::make_unique<QObject>()) {}
+bool QtMediaPlayer::soundDevicePresent() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+QtMediaPlayer::QtMediaPlayer(std::string soundFontPath, std::function<bool()> hasSoundDevice)
+    : soundFontPath(std::move(soundFontPath)),
+      hasSoundDevice(std::move(hasSoundDevice)),
+      news(std::make_unique<QObject>()) {}
 
 QtMediaPlayer::~QtMediaPlayer() {
     stopMidiOutput();
@@ -88,7 +95,23 @@ void QtMediaPlayer::openMidi(const std::string& path) {
         return;
     }
     waitingTune = std::move(tune);
-    if (makingMidi.valid()) return;
+    if (lookingForDevice || makingMidi.valid()) return;
+    lookingForDevice = true;
+    // Looked for once the running handler is over: the media back end that the look wakes takes a
+    // moment, which the game's start need not wait for.
+    QMetaObject::invokeMethod(
+        news.get(), [this] { makeMidiRendererIfHeard(); }, Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::makeMidiRendererIfHeard() {
+    lookingForDevice = false;
+    if (opened != Opened::Midi || midi || makingMidi.valid()) return;
+    // The synthesiser and its font hold a good part of the game's memory: without a sound device to
+    // hear them they wait for a tune opened with one.
+    if (!hasSoundDevice()) {
+        logOnce(noDeviceLogged, kNoDeviceText);
+        return;
+    }
     makingMidi = std::async(std::launch::async, [this, font = soundFontPath] {
         auto made = std::make_unique<MidiRenderer>(font);
         QMetaObject::invokeMethod(
@@ -171,7 +194,7 @@ bool QtMediaPlayer::prepareMidiOutput() {
     if (midiSink) return true;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        logOnce(noDeviceLogged, "there is no sound device; sounds will play in silence");
+        logOnce(noDeviceLogged, kNoDeviceText);
         return false;
     }
     QAudioFormat format;

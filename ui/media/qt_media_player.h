@@ -3,6 +3,7 @@
 #include "kit/ports.h"
 #include "ui/media/midi_renderer.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -23,10 +24,15 @@ class MidiStream;
 // a failure at open: with no sound device, a sound font that does not load or a sound that passes its
 // headers and still will not decode, the game goes on in silence and the reason goes to the log. Needs
 // a Qt application object, and its event loop to be heard. The sound font is read on a thread of its
-// own, so the first tune starts a moment after it is played, once the font is in.
+// own, so the first tune starts a moment after it is played, once the font is in; and only once a tune
+// is opened with a sound device there to hear it.
 class QtMediaPlayer : public MediaPlayer {
   public:
-    explicit QtMediaPlayer(std::string soundFontPath = kSoundFontPath);
+    // Whether the desktop has a sound device now.
+    static bool soundDevicePresent();
+
+    explicit QtMediaPlayer(std::string soundFontPath = kSoundFontPath,
+                           std::function<bool()> hasSoundDevice = soundDevicePresent);
     ~QtMediaPlayer() override;
     QtMediaPlayer(const QtMediaPlayer&) = delete;
     QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
@@ -42,6 +48,7 @@ class QtMediaPlayer : public MediaPlayer {
     enum class Opened { Nothing, Midi, Sampled };
 
     void openMidi(const std::string& path);
+    void makeMidiRendererIfHeard();
     void midiRendererMade();
     void openSampled(const std::string& path);
     void playMidi();
@@ -49,10 +56,12 @@ class QtMediaPlayer : public MediaPlayer {
     void stopMidiOutput();
 
     std::string soundFontPath;
+    std::function<bool()> hasSoundDevice;
     Opened opened = Opened::Nothing;
-    // Made at the first MIDI tune and kept, so the sound font is read once. Until it has been made the
-    // tune opened waits in `waitingTune`, with whether it was asked to play.
+    // Made at the first MIDI tune that can be heard and kept, so the sound font is read once. Until it
+    // has been made the tune opened waits in `waitingTune`, with whether it was asked to play.
     std::unique_ptr<MidiRenderer> midi;
+    bool lookingForDevice = false;
     std::future<std::unique_ptr<MidiRenderer>> makingMidi;
     std::vector<char> waitingTune;
     bool playWhenMade = false;

@@ -4,6 +4,7 @@
 #include "records/failure.h"
 #include "tests/ui/media/test_sounds.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -54,20 +55,24 @@ class QtMediaPlayerPlayTest : public ::testing::TestWithParam<Sound> {
     SoundFolder folder;
 };
 
-// Where the tests run there is seldom a sound device; then this is the game going on in silence.
+// Where the tests run there is seldom a sound device; then this is the game going on in silence. The
+// player is also told there is one, so that the synthesiser is made and fed all the same.
 TEST_P(QtMediaPlayerPlayTest, OpensAndPlaysWithoutRaising) {
     const std::string path = folder.write(GetParam().name, bytesOf(GetParam().content));
-    QtMediaPlayer player;
+    for (const bool device : {false, true}) {
+        SCOPED_TRACE(device ? "a sound device" : "no sound device");
+        QtMediaPlayer player(kSoundFontPath, [device] { return device; });
 
-    player.open(path);
-    player.play();
-    letItPlay();
-    player.pause();
-    player.play();
-    player.stop();
-    player.play();
-    letItPlay();
-    player.close();
+        player.open(path);
+        player.play();
+        letItPlay();
+        player.pause();
+        player.play();
+        player.stop();
+        player.play();
+        letItPlay();
+        player.close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, QtMediaPlayerPlayTest,
@@ -109,12 +114,15 @@ TEST(QtMediaPlayerTest, TunesChangedBeforeTheSoundFontIsInAreHarmless) {
     SoundFolder folder;
     const std::string first = folder.write("first.mid", fixtures::pianoTune());
     const std::string second = folder.write("second.mid", fixtures::pianoTune());
+    const auto device = [] { return true; };
     {
-        QtMediaPlayer player;
+        QtMediaPlayer player(kSoundFontPath, device);
         player.open(first);
         player.play();
+        // Starts reading the font, which the player's going then waits for.
+        QCoreApplication::processEvents();
     }
-    QtMediaPlayer player;
+    QtMediaPlayer player(kSoundFontPath, device);
     player.open(first);
     player.play();
     player.close();
