@@ -39,7 +39,16 @@ double contrastOnBlack(const QColor& color) {
     return (luminance + 0.05) / 0.05;
 }
 
-class BinderTest : public ::testing::Test {
+// What a window and its view are bound with, outside a whole program.
+class BindingTest : public ::testing::Test {
+  protected:
+    mrv::fakes::FakeDialogs dialogs;
+    mrv::VirtualScheduler scheduler;
+    mrv::Dispatcher dispatcher{dialogs, scheduler};
+    mrv::fakes::FakeWindowHost host;
+};
+
+class BinderTest : public BindingTest {
   protected:
     // Typed one character at a time: QTest::keyClicks aborts on accented text.
     void typeInto(QWidget* widget, const QString& text) {
@@ -49,10 +58,6 @@ class BinderTest : public ::testing::Test {
         }
     }
 
-    mrv::fakes::FakeDialogs dialogs;
-    mrv::VirtualScheduler scheduler;
-    mrv::Dispatcher dispatcher{dialogs, scheduler};
-    mrv::fakes::FakeWindowHost host;
     SampleWindow window{host};
     SampleForm form;
     std::vector<std::string> unbound = mrv::ui::bindByName(form.view.get(), window, dispatcher);
@@ -375,11 +380,7 @@ class FolderChoice : public mrv::Window {
 
 // A name as long as a player may type never widens its window: the label shows what fits, whole in its
 // tooltip and for a screen reader.
-TEST(ElidedLabel, ALongNameShowsWhatFitsAndKeepsTheWholeForTooltipAndScreenReader) {
-    mrv::fakes::FakeDialogs dialogs;
-    mrv::VirtualScheduler scheduler;
-    mrv::Dispatcher dispatcher{dialogs, scheduler};
-    mrv::fakes::FakeWindowHost host;
+TEST_F(BindingTest, ALongNameInAnElidedLabelShowsWhatFitsAndKeepsTheWholeForTooltipAndScreenReader) {
     SampleWindow window(host);
     QWidget view;
     auto* layout = new QHBoxLayout(&view);
@@ -403,11 +404,7 @@ TEST(ElidedLabel, ALongNameShowsWhatFitsAndKeepsTheWholeForTooltipAndScreenReade
     EXPECT_EQ(name->text(), "Bia");
 }
 
-TEST(RadioGroupBinding, ButtonsFollowTheChoiceAndReportThePlayers) {
-    mrv::fakes::FakeDialogs dialogs;
-    mrv::VirtualScheduler scheduler;
-    mrv::Dispatcher dispatcher{dialogs, scheduler};
-    mrv::fakes::FakeWindowHost host;
+TEST_F(BindingTest, RadioGroupButtonsFollowTheChoiceAndReportThePlayers) {
     FolderChoice window(host);
     QWidget view;
     auto* box = new QGroupBox(&view);
@@ -455,7 +452,7 @@ class RitualTable : public mrv::Window {
     std::vector<std::string> dropped;
 };
 
-class PictureInputTest : public ::testing::Test {
+class PictureInputTest : public BindingTest {
   protected:
     PictureInputTest() {
         for (const char* name : {"tocha", "lugar", "vela", "enfeite"}) {
@@ -475,10 +472,6 @@ class PictureInputTest : public ::testing::Test {
         return enter.isAccepted();
     }
 
-    mrv::fakes::FakeDialogs dialogs;
-    mrv::VirtualScheduler scheduler;
-    mrv::Dispatcher dispatcher{dialogs, scheduler};
-    mrv::fakes::FakeWindowHost host;
     RitualTable table{host};
     QWidget view;
 };
