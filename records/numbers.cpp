@@ -7,17 +7,23 @@
 
 namespace mrv {
 
-std::int32_t parseNumber(std::string_view text) {
+std::optional<std::int32_t> numberIn(std::string_view text) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const bool negative = !text.empty() && text.front() == '-';
     const char* digits = negative ? first + 1 : first;
     std::int32_t value = 0;
     // from_chars alone would take a "-" before digits but also stop at the first non-digit.
-    if (digits == last || *digits < '0' || *digits > '9') throw Failure(failure_text::notAnInteger(text));
+    if (digits == last || *digits < '0' || *digits > '9') return std::nullopt;
     auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last) throw Failure(failure_text::notAnInteger(text));
+    if (error != std::errc{} || end != last) return std::nullopt;
     return value;
+}
+
+std::int32_t parseNumber(std::string_view text) {
+    const std::optional<std::int32_t> value = numberIn(text);
+    if (!value) throw Failure(failure_text::notAnInteger(text));
+    return *value;
 }
 
 std::string numberText(std::int32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace mrv {
 // Accepts an optional '-' followed by decimal digits whose value fits in 32 bits; anything else
 // (the empty text included) raises the number failure naming the text.
 std::int32_t parseNumber(std::string_view text);
+// The same number, or none where parseNumber would raise.
+std::optional<std::int32_t> numberIn(std::string_view text);
 
 std::string numberText(std::int32_t value);
 

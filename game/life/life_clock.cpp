@@ -5,13 +5,11 @@
 #include "game/life/creation_window.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
-#include "records/failure.h"
 #include "records/markers.h"
 #include "records/numbers.h"
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace mrv {
 namespace {
@@ -68,16 +66,6 @@ std::int32_t keepWithin(ValueCell& cell, std::int32_t value, std::int32_t most) 
         value = 0;
     }
     return value;
-}
-
-// The number a cell holds, or none when its text is not one; the clock reports such a text when it
-// first counts with it.
-std::optional<std::int32_t> numberIn(const std::string& text) {
-    try {
-        return parseNumber(text);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -207,6 +195,7 @@ void CreationWindow::bonustimerTimer() {
     bonustimer.stop();
 }
 
+// A text that is no number is left for the clock to report when it first counts with it.
 void CreationWindow::keepReadValuesWithin() {
     for (ValueCell* cell : {&humor, &conf, &donoconf}) {
         if (const auto value = numberIn(cell->text())) keepWithin(*cell, *value, kMostOfAnyValue);

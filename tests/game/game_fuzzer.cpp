@@ -636,13 +636,9 @@ class GameFuzzer {
         if (fixture.game->main().ativo.text() != marker::kYes) return;
         CreationWindow& creation = fixture.game->novo();
         auto within = [&](ValueCell& cell, const char* name, std::int32_t most) {
-            std::int32_t value = 0;
-            try {
-                value = parseNumber(cell.text());
-            } catch (const Failure&) {
-                return;
-            }
-            if (value < 0 || value > most)
+            const std::optional<std::int32_t> value = numberIn(cell.text());
+            if (!value) return;
+            if (*value < 0 || *value > most)
                 note(std::string(name) + " out of 0.." + std::to_string(most) + ": " + cell.text());
         };
         within(creation.conf, "confidence", 50);
