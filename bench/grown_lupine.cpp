@@ -47,7 +47,7 @@ LineRecord grownLupine(const std::string& name, const std::string& code, const s
         {c::kSpecialAttack + 5, "25"},
     };
     for (const auto& [line, text] : lines) record.setLine(line, text);
-    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + c::kSadPicture; ++line)
+    for (int line = c::kPictureBeforeFirstChange; line <= c::kSuperiorPictures + c::kBlinkingPicture; ++line)
         record.setLine(line, picture);
     for (int line = c::kSpecialAttack + 6; line <= c::kSpecialAttack + 9; ++line) record.setLine(line, "0");
     setPassword(record, password);
