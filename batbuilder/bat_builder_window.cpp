@@ -46,6 +46,7 @@ BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage, std::strin
     Instalar1.onClick = [this] { Instalar1Click(); };
     Sair1.onClick = [this] { Sair1Click(); };
     onClose = [this] { FormClose(); };
+    onCloseQuery = [this] { return mayDiscardChanges(); };
 }
 
 void BatBuilderWindow::FormCreate() {
@@ -58,22 +59,32 @@ void BatBuilderWindow::FormClose() {
 }
 
 void BatBuilderWindow::Novo1Click() {
+    if (!mayDiscardChanges()) return;
     batmemo.setLines({});
+    savedText.clear();
     fileName = kNewFileName;
+    fileChosen = false;
     status.setCaption(kNewFileStatus);
 }
 
 void BatBuilderWindow::Abrir1Click() {
+    if (!mayDiscardChanges()) return;
     const auto chosen = ports.files.openFile(kOpenBatch);
     if (!chosen) return;
     LineRecord file;
     file.load(*chosen);
     batmemo.setLines(file.lines());
+    savedText = batmemo.lines();
     fileName = *chosen;
+    fileChosen = true;
     status.setCaption(fileName);
 }
 
 void BatBuilderWindow::Salvar1Click() {
+    if (!fileChosen) {
+        SalvarComo1Click();
+        return;
+    }
     saveTo(fileName);
     status.setCaption(fileName);
 }
@@ -85,6 +96,7 @@ void BatBuilderWindow::SalvarComo1Click() {
     if (chosen) {
         saveTo(*chosen);
         fileName = *chosen;
+        fileChosen = true;
     }
     status.setCaption(fileName);
 }
@@ -139,6 +151,11 @@ void BatBuilderWindow::addLine(const std::string& line) {
 
 void BatBuilderWindow::saveTo(const std::string& path) {
     LineRecord(batmemo.lines()).save(path);
+    savedText = batmemo.lines();
+}
+
+bool BatBuilderWindow::mayDiscardChanges() {
+    return batmemo.lines() == savedText || ports.dialogs.confirm(kDiscardQuestion);
 }
 
 }  // namespace mrv

@@ -4,6 +4,7 @@
 #include "kit/window.h"
 
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -13,13 +14,15 @@ class BatBuilderWindow : public Window {
   public:
     static constexpr const char* kNewFileName = "erro.bat";
     static constexpr const char* kNewFileStatus = "Arquivo novo";
+    static constexpr const char* kDiscardQuestion = "Descartar as alterações não salvas?";
 
     // `homePage` is the address "Morvelo III OnLine" opens; `gameFolder` the folder "Instalar no jogo..."
     // offers first.
     BatBuilderWindow(Ports ports, std::string homePage, std::string gameFolder = "");
 
     void FormCreate();
-    // The builder is the whole program: closing it, by "Sair" or by the title bar, ends the program.
+    // The builder is the whole program: closing it, by "Sair" or by the title bar, ends the program. Closing,
+    // "Novo" and "Abrir..." ask first when the text has changes not saved, and stop if the player says no.
     void FormClose();
     // Runs when the window has closed and the program should end.
     Handler onProgramEnd;
@@ -61,11 +64,17 @@ class BatBuilderWindow : public Window {
   private:
     void addLine(const std::string& line);
     void saveTo(const std::string& path);
+    // True when nothing unsaved would be lost, or when the player agrees to lose it.
+    bool mayDiscardChanges();
 
     Ports ports;
     std::string homePage;
     std::string gameFolder;
     std::string fileName;
+    // False while the file name is still the one a new text starts with, which the player never chose.
+    bool fileChosen = false;
+    // The text as it was last started, opened or saved.
+    std::vector<std::string> savedText;
 };
 
 }  // namespace mrv

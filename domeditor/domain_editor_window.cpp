@@ -38,6 +38,7 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
     tipo.setItems(kStepTypes);
     tipo.text().store(domain::kFreeStep);
     dommemo.setLines(domain::newDomain().lines());
+    savedText = dommemo.lines();
     aju.setCaption(kGuideTips[0]);
     Button2.setDefault(true);
 
@@ -53,6 +54,7 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
     Button5.onClick = [this] { Button5Click(); };
     Panda.onClick = [this] { PandaClick(); };
     onClose = [this] { FormClose(); };
+    onCloseQuery = [this] { return mayDiscardChanges(); };
     Timer1.setHandler([this] { Timer1Timer(); });
 
     const std::array<std::pair<const char*, const char*>, 10> labelTexts = {{
@@ -103,6 +105,7 @@ void DomainEditorWindow::FormClose() {
 }
 
 void DomainEditorWindow::Novo1Click() {
+    if (!mayDiscardChanges()) return;
     fileName.clear();
     dommemo.setLines({});
     nome.store(domain::kNewName);
@@ -115,14 +118,17 @@ void DomainEditorWindow::Novo1Click() {
     desc.store("");
     fig.store("");
     dommemo.setLines(domain::newDomain().lines());
+    savedText = dommemo.lines();
 }
 
 void DomainEditorWindow::Abrir1Click() {
+    if (!mayDiscardChanges()) return;
     const auto chosen = ports.files.openFile(kDomainFiles);
     if (!chosen) return;
     LineRecord file;
     file.load(*chosen);
     dommemo.setLines(file.lines());
+    savedText = dommemo.lines();
     const domain::Header header = domain::readHeader(file);
     nome.store(header.name);
     forc.store(header.strengthLimit);
@@ -134,7 +140,11 @@ void DomainEditorWindow::Abrir1Click() {
 }
 
 void DomainEditorWindow::Salvar1Click() {
-    if (!fileName.empty()) document().save(fileName);
+    if (fileName.empty()) {
+        SalvarComo1Click();
+    } else {
+        saveTo(fileName);
+    }
 }
 
 void DomainEditorWindow::SalvarComo1Click() {
@@ -142,7 +152,7 @@ void DomainEditorWindow::SalvarComo1Click() {
     request.fileName = fileName;
     const auto chosen = ports.files.saveFile(request);
     if (!chosen) return;
-    document().save(*chosen);
+    saveTo(*chosen);
     fileName = *chosen;
 }
 
@@ -191,6 +201,15 @@ void DomainEditorWindow::Timer1Timer() {
 
 LineRecord DomainEditorWindow::document() const {
     return LineRecord(dommemo.lines());
+}
+
+void DomainEditorWindow::saveTo(const std::string& path) {
+    document().save(path);
+    savedText = dommemo.lines();
+}
+
+bool DomainEditorWindow::mayDiscardChanges() {
+    return dommemo.lines() == savedText || ports.dialogs.confirm(kDiscardQuestion);
 }
 
 void DomainEditorWindow::showStep(const LineRecord& record, int step) {

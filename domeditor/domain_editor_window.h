@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -24,11 +25,13 @@ class DomainEditorWindow : public Window {
     static constexpr Millis kGuideRestMs = 3000;
     static constexpr Millis kGuideBlinkMs = 300;
     static const std::array<const char*, 5> kGuideTips;
+    static constexpr const char* kDiscardQuestion = "Descartar as alterações não salvas do domínio?";
 
     DomainEditorWindow(Ports ports, Scheduler& scheduler, std::string programFolder, Pick pick);
 
     void FormCreate();
-    // The editor is the whole program: closing it, by "Sair" or by the title bar, ends the program.
+    // The editor is the whole program: closing it, by "Sair" or by the title bar, ends the program. Closing,
+    // "Novo" and "Abrir..." ask first when the text has changes not saved, and stop if the player says no.
     void FormClose();
     // Runs when the window has closed and the program should end.
     Handler onProgramEnd;
@@ -81,6 +84,9 @@ class DomainEditorWindow : public Window {
 
   private:
     LineRecord document() const;
+    void saveTo(const std::string& path);
+    // True when nothing unsaved would be lost, or when the player agrees to lose it.
+    bool mayDiscardChanges();
     void showStep(const LineRecord& record, int step);
     void explain(Label& label, const char* explanation);
     void explain(Button& button, const char* explanation);
@@ -89,6 +95,8 @@ class DomainEditorWindow : public Window {
     std::string programFolder;
     Pick pick;
     std::string fileName;
+    // The text as it was last started, opened or saved.
+    std::vector<std::string> savedText;
     Picture pandaN;
     Picture PandaP;
 };

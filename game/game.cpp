@@ -155,10 +155,12 @@ std::vector<GameWindow*> Game::themedWindows() {
     return themed;
 }
 
-std::vector<GameWindow*> Game::windowsClosedByDeath() {
-    static const std::vector<WindowId> order = inTurnOrder(&WindowEntry::deathTurn);
+std::vector<GameWindow*> Game::windowsLeavingWith(CreatureLeaves how) {
+    static const std::vector<WindowId> order = inTurnOrder(&WindowEntry::leaveTurn);
     std::vector<GameWindow*> closing;
-    for (const WindowId id : order) closing.push_back(&window(id));
+    for (const WindowId id : order) {
+        if (how == CreatureLeaves::Closed || !registryEntry(id).outlivesDeath) closing.push_back(&window(id));
+    }
     return closing;
 }
 

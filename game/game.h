@@ -102,8 +102,9 @@ class Game {
     const std::vector<GameWindow*>& windows() const { return inOrder; }
     // The windows already created that follow the ruling element, in the order they take its theme.
     std::vector<GameWindow*> themedWindows();
-    // The windows a death closes, in the order it closes them; each one's close handler runs, shown or not.
-    std::vector<GameWindow*> windowsClosedByDeath();
+    // The windows that work on the open creature and so close when it leaves, in the order they close: all
+    // of them when it is closed, those that do not outlive it when it dies.
+    std::vector<GameWindow*> windowsLeavingWith(CreatureLeaves how);
 
   private:
     Ports portSet;

@@ -32,25 +32,27 @@ std::unique_ptr<GameWindow> make(Game& game) {
 
 template <typename W>
 constexpr WindowEntry entry(std::string_view form, std::optional<WindowFlag> flag, int button, int themeTurn,
-                            int deathTurn) {
-    return {W::kId, form, flag, button, themeTurn, deathTurn, &make<W>};
+                            int leaveTurn, bool outlivesDeath = false) {
+    return {W::kId, form, flag, button, themeTurn, leaveTurn, outlivesDeath, &make<W>};
 }
+
+constexpr bool kOutlivesDeath = true;
 
 using F = WindowFlag;
 constexpr std::optional<WindowFlag> kNoFlag;
 
 constexpr std::array<WindowEntry, kWindowCount> kRegistry = {{
-    //                                  form          flag      button theme death
+    //                                  form          flag      button theme leave
     entry<MainWindow>("MainForm", kNoFlag, 0, 0, 0),
     entry<WorldWindow>("MundoForm", F::mundo, 1, 1, 10),
     entry<CreationWindow>("NovoForm", F::novo, 0, 2, 0),
     entry<OpeningWindow>("OpenForm", F::open, 0, 3, 0),
-    entry<SheetWindow>("FichaForm", F::ficha, 4, 4, 0),
+    entry<SheetWindow>("FichaForm", F::ficha, 4, 4, 13, kOutlivesDeath),
     entry<ElementsWindow>("ElemForm", kNoFlag, 5, 0, 4),
     entry<SchoolWindow>("EscForm", F::esc, 6, 5, 6),
     entry<LaboratoryWindow>("GlifoForm", F::glifo, 9, 6, 7),
     entry<ShadowsBookWindow>("LDSForm", F::lds, 11, 7, 0),
-    entry<FamiliarWindow>("FamForm", F::fam, 0, 8, 0),
+    entry<FamiliarWindow>("FamForm", F::fam, 0, 8, 14, kOutlivesDeath),
     entry<OracleWindow>("TaroForm", F::taro, 13, 9, 12),
     entry<CircleWindow>("circform", F::circ, 12, 0, 2),
     entry<ReproductionWindow>("ReproForm", F::repro, 0, 11, 11),
@@ -80,6 +82,16 @@ constexpr bool themedWindowsHaveFlags() {
     return true;
 }
 static_assert(themedWindowsHaveFlags(), "a window in the theme's round has a flag");
+
+// Only a window that leaves with the creature can stay behind when it dies.
+constexpr bool survivorsLeaveWithTheCreature() {
+    for (const WindowEntry& entry : kRegistry) {
+        if (entry.outlivesDeath && entry.leaveTurn == 0) return false;
+    }
+    return true;
+}
+static_assert(survivorsLeaveWithTheCreature(),
+              "a window that outlives a death closes when the creature does");
 
 }  // namespace
 

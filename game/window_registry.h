@@ -70,6 +70,9 @@ constexpr std::size_t indexOf(WindowFlag flag) {
     return static_cast<std::size_t>(flag);
 }
 
+// The two roads by which a creature stops being open.
+enum class CreatureLeaves { Closed, Dead };
+
 // What is the same for every window: the one place that says which windows exist and how the game
 // treats each of them.
 struct WindowEntry {
@@ -81,8 +84,11 @@ struct WindowEntry {
     int button;
     // Its turn when the ruling element's theme goes round the windows; 0 when it is not in that round.
     int themeTurn;
-    // Its turn when a death closes windows; 0 when a death leaves it open.
-    int deathTurn;
+    // Its turn when the open creature leaves, closed or dead, and every window that works on it runs its
+    // closing; 0 for a window that does not work on the creature.
+    int leaveTurn;
+    // A death leaves it open: it goes on showing the dead creature until the creature is closed.
+    bool outlivesDeath;
     std::unique_ptr<GameWindow> (*make)(Game&);
 };
 

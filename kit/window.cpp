@@ -70,7 +70,9 @@ void Window::centre() {
 }
 
 void Window::close() {
-    if (isShowing) closeEvenIfHidden();
+    if (!isShowing || closing) return;
+    if (onCloseQuery && !onCloseQuery()) return;
+    closeEvenIfHidden();
 }
 
 void Window::closeEvenIfHidden() {
@@ -86,6 +88,16 @@ void Window::closeEvenIfHidden() {
     closing = false;
     isShowing = false;
     host.hide(*this);
+}
+
+void Window::closeForGood() {
+    try {
+        closeEvenIfHidden();
+    } catch (...) {
+        isShowing = false;
+        host.hide(*this);
+        throw;
+    }
 }
 
 Control* Window::find(std::string_view controlName) const {

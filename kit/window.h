@@ -42,17 +42,24 @@ class Window {
     void bringToFront();
     void centre();
     // Runs the close handler, then hides the window, as when the player closes it. A close handler
-    // that fails leaves the window open.
+    // that fails leaves the window open, and so does a close query that answers no.
     void close();
     // Runs the close handler and hides the window whether it shows or not, as the desktop the game was
     // made for closes a hidden window: what the handler guards (timers, a game under way) is then
     // stopped in a window the player left earlier too.
     void closeEvenIfHidden();
+    // As closeEvenIfHidden, but the window is hidden even when its close handler fails, and the failure
+    // goes on to the caller: for a window whose subject is gone, nothing may be left open to act on it.
+    void closeForGood();
 
     // The view tells the rules that the player closed the window.
     void closedByPlayer() { close(); }
 
     Handler onClose;
+    // Asked by close() before anything closes, while the window still shows: false keeps it open, as for
+    // work the player chose not to lose. closeEvenIfHidden, which the rules use for closings that cannot
+    // be refused, does not ask.
+    std::function<bool()> onCloseQuery;
 
     Control* find(std::string_view controlName) const;
     const std::vector<Control*>& controls() const { return owned; }

@@ -112,7 +112,8 @@ void MainWindow::CreatureDies() {
     showCreature(kDeathPicture);
     Eitimer.stop();
     Falacaption.setCaption("");
-    for (GameWindow* window : game.windowsClosedByDeath()) window->closeEvenIfHidden();
+    // A window that fails to close is told, and the creature dies all the same.
+    game.dispatcher().run([this] { closeCreatureWindows(CreatureLeaves::Dead); });
     creature.setLine(c::kCounterMagic, "0");
     world::keepSoul(info, creature);
 }

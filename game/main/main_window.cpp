@@ -1,7 +1,6 @@
 #include "game/main/main_window.h"
 
 #include "game/activities/circle_window.h"
-#include "game/activities/familiar_window.h"
 #include "game/activities/magic_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
@@ -18,6 +17,7 @@
 #include "records/world_record.h"
 
 #include <array>
+#include <exception>
 
 namespace mrv {
 namespace {
@@ -253,11 +253,15 @@ void MainWindow::DisableCreatureButtons() {
 void MainWindow::CloseCreature() {
     OpenCreature& creature = game.creature();
 
-    // A record with no code (none was ever open) is nobody, even while the world has no ruler either.
-    // Each file is saved on its own: one that cannot be written costs none of the others.
+    // Each file is saved on its own: one that cannot be written costs none of the others. The windows
+    // go first, so that what leaving them costs is saved with the creature that leaves.
     Dispatcher& apart = game.dispatcher();
+    apart.run([this] { closeCreatureWindows(CreatureLeaves::Closed); });
+
+    // A record with no code (none was ever open) is nobody, even while the world has no ruler either;
+    // and a record left by a creature already closed holds the zeroed live values, not the ruler's.
     const std::string& code = creature.code();
-    if (!code.empty() && code == info.line(world::kRulerCode)) {
+    if (ativo.text() == marker::kYes && !code.empty() && code == info.line(world::kRulerCode)) {
         apart.run([this, &creature] {
             const std::int32_t score = creature.dead() ? 0 : world::representativeness(creature.record());
             info.setNumber(world::kRulerRepresentativeness, score);
@@ -271,8 +275,6 @@ void MainWindow::CloseCreature() {
 
     apart.run([this] { game.reg().save(); });
     apart.run([this] { game.magi().saveBook(); });
-    apart.run([this] { game.fam().close(); });
-    apart.run([this] { game.mundo().close(); });
     enfeite.hide();
     game.circ().roda.store("0");
     Falacaption.setCaption("");
@@ -304,6 +306,18 @@ void MainWindow::CloseCreature() {
 
     loadPicture(ampic, kNoCreaturePicture);
     EnableCreatureMenus(info.line(world::kName) != marker::kNil);
+}
+
+void MainWindow::closeCreatureWindows(CreatureLeaves how) {
+    std::exception_ptr firstFailure;
+    for (GameWindow* window : game.windowsLeavingWith(how)) {
+        try {
+            window->closeForGood();
+        } catch (...) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 void MainWindow::OpenHomePage() {

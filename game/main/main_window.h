@@ -225,6 +225,9 @@ class MainWindow : public GameWindow {
     void wireCells();
     void applyElement(std::string_view element);
     bool creatureBornAndOpen();
+    // Every window that works on the open creature runs its closing and is gone, one whose closing fails
+    // too; the first failure is told once they all are.
+    void closeCreatureWindows(CreatureLeaves how);
 
     std::array<ValueCell, kWindowFlagCount> windowFlags;
     KeptFile phrases;

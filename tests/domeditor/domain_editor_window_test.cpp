@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,25 @@ namespace mrv {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// An editor of its own for each case of a table, showing, counting the ends of the program.
+struct ShownEditor {
+    explicit ShownEditor(Scheduler& scheduler)
+        : window(fakes.ports(), scheduler, "/jogo/", [](int) { return 0; }) {
+        window.onProgramEnd = [this] { ++ends; };
+        window.show();
+    }
+
+    // The texts of the boxes shown from the `from`th on.
+    Lines boxesFrom(std::size_t from) const {
+        const Lines all = fakes.dialogs.texts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+    }
+
+    fakes::FakePorts fakes;
+    DomainEditorWindow window;
+    int ends = 0;
+};
 
 class DomainEditorTest : public ::testing::Test {
   protected:
@@ -143,19 +164,29 @@ TEST_F(DomainEditorTest, OpeningFillsTheFieldsEvenFromAShortFile) {
     EXPECT_EQ(window.currentFileName(), folder.path("curto.dom"));
 }
 
-TEST_F(DomainEditorTest, SavingNeedsAFileName) {
-    window.Novo1.click();
-    window.Salvar1.click();
+TEST_F(DomainEditorTest, SavingADomainWithoutAFileAsksForOneOnce) {
+    window.Salvar1.click();  // cancelled
     EXPECT_EQ(folder.entryCount(), 0u);
+    EXPECT_EQ(window.currentFileName(), "");
 
     fakes.files.choices.push_back(folder.path("novo.dom"));
-    window.SalvarComo1.click();
-    window.dommemo.setLines({"Outro", "0", "0", "0"});
+    window.Salvar1.click();
+    EXPECT_EQ(folder.read("novo.dom"), "Novo Dom\xEDnio\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(fakes.files.requests.size(), 2u);
+    EXPECT_EQ(fakes.files.requests.back().filter, domain::kFileFilter);
+
+    window.dommemo.type("Outro\n0\n0\n0\n");
     window.Salvar1.click();
     EXPECT_EQ(folder.read("novo.dom"), "Outro\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(fakes.files.requests.size(), 2u);
 
     window.SalvarComo1.click();  // cancelled
     EXPECT_EQ(window.currentFileName(), folder.path("novo.dom"));
+
+    window.Novo1.click();
+    window.Salvar1.click();  // cancelled
+    EXPECT_EQ(fakes.files.requests.size(), 4u);
+    EXPECT_EQ(folder.read("novo.dom"), "Outro\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(DomainEditorTest, AWrittenDomainReadsBackInTheGamesReader) {
@@ -225,6 +256,95 @@ TEST_F(DomainEditorTest, LeavingClosesTheWindowAndEndsTheProgram) {
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(window.showing());
         EXPECT_EQ(fakes.windows.calls.back(), "hide eddomform");
+    }
+}
+
+TEST_F(DomainEditorTest, ReplacingOrClosingAChangedTextAsksFirst) {
+    folder.write("outro.dom", "Outro\r\n1\r\n2\r\n3\r\n");
+    const auto typeText = [](ShownEditor& editor) { editor.window.dommemo.type("Editado\n0\n0\n0\n"); };
+    struct Situation {
+        const char* name;
+        std::function<void(ShownEditor&)> prepare;
+        bool asked;
+        bool agrees;
+    };
+    const std::vector<Situation> situations = {
+        {"untouched", [](ShownEditor&) {}, false, false},
+        {"opened",
+         [this](ShownEditor& editor) {
+             editor.fakes.files.choices.push_back(folder.path("outro.dom"));
+             editor.window.Abrir1.click();
+         },
+         false, false},
+        {"typed, then saved",
+         [&](ShownEditor& editor) {
+             typeText(editor);
+             editor.fakes.files.choices.push_back(folder.path("salvo.dom"));
+             editor.window.Salvar1.click();
+         },
+         false, false},
+        {"typed, then a new domain",
+         [&](ShownEditor& editor) {
+             typeText(editor);
+             editor.fakes.dialogs.answers.push_back(true);
+             editor.window.Novo1.click();
+         },
+         false, false},
+        {"typed, kept", typeText, true, false},
+        {"step added, kept", [](ShownEditor& editor) { editor.window.Button3.click(); }, true, false},
+        {"typed, discarded", typeText, true, true},
+        {"typed, saving failed, discarded",
+         [&](ShownEditor& editor) {
+             typeText(editor);
+             editor.fakes.files.choices.push_back(folder.path("sem/pasta.dom"));
+             EXPECT_THROW(editor.window.SalvarComo1Click(), Failure);
+         },
+         true, true},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(DomainEditorWindow&)> take;
+        // The text once the way is taken; nothing when it keeps the text.
+        std::optional<Lines> text;
+        bool endsProgram;
+    };
+    const std::vector<Way> ways = {
+        {"Novo", [](DomainEditorWindow& window) { window.Novo1.click(); },
+         Lines{"Novo Domínio", "0", "0", "0"}, false},
+        {"Abrir", [](DomainEditorWindow& window) { window.Abrir1.click(); }, Lines{"Outro", "1", "2", "3"},
+         false},
+        {"Sair", [](DomainEditorWindow& window) { window.Sair1.click(); }, std::nullopt, true},
+        {"title bar", [](DomainEditorWindow& window) { window.closedByPlayer(); }, std::nullopt, true},
+    };
+    for (const Way& way : ways) {
+        for (const Situation& situation : situations) {
+            SCOPED_TRACE(std::string(way.name) + ", " + situation.name);
+            ShownEditor editor(scheduler);
+            situation.prepare(editor);
+            const Lines text = editor.window.dommemo.lines();
+            const std::string fileName = editor.window.currentFileName();
+            const std::string name = editor.window.nome.value();
+            const std::size_t boxes = editor.fakes.dialogs.shown.size();
+            const std::size_t fileDialogs = editor.fakes.files.requests.size();
+            editor.fakes.dialogs.answers = {situation.agrees};
+            editor.fakes.files.choices = {folder.path("outro.dom")};
+
+            way.take(editor.window);
+            EXPECT_EQ(editor.boxesFrom(boxes),
+                      situation.asked ? Lines{DomainEditorWindow::kDiscardQuestion} : Lines{});
+            if (situation.asked && !situation.agrees) {
+                EXPECT_EQ(editor.window.dommemo.lines(), text);
+                EXPECT_EQ(editor.window.currentFileName(), fileName);
+                EXPECT_EQ(editor.window.nome.value(), name);
+                EXPECT_EQ(editor.fakes.files.requests.size(), fileDialogs);
+                EXPECT_TRUE(editor.window.showing());
+                EXPECT_EQ(editor.ends, 0);
+            } else {
+                EXPECT_EQ(editor.window.dommemo.lines(), way.text.value_or(text));
+                EXPECT_EQ(editor.window.showing(), !way.endsProgram);
+                EXPECT_EQ(editor.ends, way.endsProgram ? 1 : 0);
+            }
+        }
     }
 }
 

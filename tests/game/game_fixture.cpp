@@ -67,7 +67,8 @@ void GameFixture::start(bool writeFiles) {
     game->start();
 }
 
-void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& changes) {
+void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& changes,
+                               const std::string& fileName) {
     namespace c = creature;
     CreationWindow& creation = game->novo();
     LineRecord& record = creation.CharMemo;
@@ -103,7 +104,7 @@ void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& c
     record.setLine(c::kCurrentPicture, record.line(c::kPictureBeforeFirstChange));
     record.setLine(c::kCurrentBlinkingPicture, record.line(c::kPictureBeforeFirstChange));
     for (const auto& [line, text] : changes) record.setLine(line, text);
-    creation.creature.begin(folder.path("bicho.mrv"));
+    creation.creature.begin(folder.path(fileName));
     game->main().ativo.store("s");
 }
 

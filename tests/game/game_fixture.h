@@ -41,8 +41,9 @@ class GameFixture {
     // changes at ages 10 and 20, birth at 30, childhood 100, youth 200, adulthood 300, superiority 400,
     // end of life 1000; strength and intelligence 5, humour range 10 to 40, maximum power 10 gaining 2
     // a stage. The lines in `changes` are set after that, then the live values are loaded and the
-    // creature opened.
-    void openCreature(const std::vector<std::pair<int, std::string>>& changes = {});
+    // creature opened, as the file `fileName` of the program folder.
+    void openCreature(const std::vector<std::pair<int, std::string>>& changes = {},
+                      const std::string& fileName = "bicho.mrv");
     LineRecord savedWorld() const;
 
     TempFolder folder;

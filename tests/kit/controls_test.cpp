@@ -198,5 +198,38 @@ TEST(Windows, ShowAndCloseGoThroughTheHostAndCloseRunsItsHandlerOnce) {
               (std::vector<std::string>{"show sample", "hide sample", "modal sample", "hide sample"}));
 }
 
+TEST(Windows, AWindowThatRefusesToCloseStaysOpenUntilTheRulesCloseIt) {
+    fakes::FakeWindowHost host;
+    SampleWindow window(host);
+    window.onClose = [&] { ++window.closings; };
+    int queries = 0;
+    bool agrees = false;
+    window.onCloseQuery = [&] {
+        ++queries;
+        return agrees;
+    };
+    window.close();  // not showing: nothing to ask
+    window.show();
+    window.closedByPlayer();
+    window.close();
+    EXPECT_TRUE(window.showing());
+    EXPECT_EQ(window.closings, 0);
+    EXPECT_EQ(queries, 2);
+
+    agrees = true;
+    window.close();
+    EXPECT_FALSE(window.showing());
+    EXPECT_EQ(window.closings, 1);
+
+    agrees = false;
+    window.show();
+    window.closeEvenIfHidden();
+    EXPECT_FALSE(window.showing());
+    EXPECT_EQ(window.closings, 2);
+    EXPECT_EQ(queries, 3);
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"show sample", "hide sample", "show sample", "hide sample"}));
+}
+
 }  // namespace
 }  // namespace mrv
