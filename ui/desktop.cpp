@@ -34,7 +34,7 @@ void chooseGameBackEnds() {
 
 Desktop::Desktop(QString title)
     : dialogs(std::move(title)),
-      dispatcher(dialogs, scheduler),
+      dispatcher(boxes, scheduler),
       host(dispatcher),
       // A picture found broken while a view is drawn is told as soon as the drawing is done, as any
       // failure of the game is.

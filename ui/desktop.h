@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/dispatcher.h"
+#include "kit/one_box_at_a_time.h"
 #include "kit/ports.h"
 #include "ui/media/qt_media_player.h"
 #include "ui/qt_dialogs.h"
@@ -24,13 +25,13 @@ namespace mrv::ui {
 void chooseGameBackEnds();
 
 // Everything a program of ours needs from the desktop, made in the order it depends on: the clock,
-// the message boxes, the dispatcher every event goes through, and the other ports. Made after the
-// QApplication; the views go before the rules' windows through releaseViews().
+// the message boxes (shown one at a time), the dispatcher every event goes through, and the other ports. Made
+// after the QApplication; the views go before the rules' windows through releaseViews().
 class Desktop {
   public:
     explicit Desktop(QString title);
 
-    Ports ports() { return {dialogs, files, pictures, media, shell, host, fonts}; }
+    Ports ports() { return {boxes, files, pictures, media, shell, host, fonts}; }
 
     // Registers a view made by `build` and bound by name to its window; controls without a widget
     // are reported on the log, since they mean a view and its rules have drifted apart.
@@ -38,6 +39,7 @@ class Desktop {
 
     QtScheduler scheduler;
     QtDialogs dialogs;
+    OneBoxAtATime boxes{dialogs};
     Dispatcher dispatcher;
     QtWindowHost host;
     QtFileDialogs files;

@@ -2,6 +2,7 @@
 
 #include "records/failure.h"
 #include "ui/binder.h"
+#include "ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -11,8 +12,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace mrv::ui {
 namespace {
@@ -94,14 +93,13 @@ void QtWindowHost::placeBesideMainView(QWidget& view) const {
     if (!owner || !owner->isVisible()) return;
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect room = screen->availableGeometry();
+    // A view never shown has its size only once its layout is asked for it, and no frame yet: it will
+    // have the main window's.
+    if (!view.testAttribute(Qt::WA_Resized)) view.adjustSize();
     const QRect main = owner->frameGeometry();
-    const QSize size = view.frameGeometry().size();
-    int left = main.right() + kGapBesideMainWindow;
-    if (left + size.width() > room.right()) left = main.left() - kGapBesideMainWindow - size.width();
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - size.width()));
-    const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
-    view.move(left, top);
+    const QRect inner = owner->geometry();
+    const QSize frame(main.width() - inner.width(), main.height() - inner.height());
+    view.move(placeBeside(main, view.size() + frame, screen->availableGeometry(), kGapBesideMainWindow));
 }
 
 QWidget& QtWindowHost::viewToShow(Window& window) {

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,25 @@ TEST_F(SecondaryWindowTest, ASecondaryWindowBelongsToTheMainOneAndOpensBesideItU
     caixa.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(host.view(caixa)->frameGeometry().center().x() - screen.center().x()), 2);
+}
+
+// A view whose size comes from its layout opens whole inside the screen, measured before it is first
+// shown.
+TEST_F(SecondaryWindowTest, AWindowSizedByItsLayoutOpensInsideTheScreen) {
+    host.registerView("Grande", [](mrv::Window&) -> std::unique_ptr<QWidget> {
+        auto view = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(view.get());
+        auto* content = new QWidget;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        content->setMinimumSize(screen.width() - 340, 100);
+        layout->addWidget(content);
+        return view;
+    });
+    Janela grande{host, "Grande"};
+    grande.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(host.view(grande)->frameGeometry()))
+        << host.view(grande)->frameGeometry().x();
 }
 
 }  // namespace

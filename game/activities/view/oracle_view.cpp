@@ -16,9 +16,9 @@ namespace {
 
 using W = OracleWindow;
 
-// Wide enough for the dealt deck with the same margin on both sides; the deck at rest shows only its
-// first cards at the right edge.
-constexpr int kTableWidth = 2 * W::kDeckDealt + (W::kCardCount - 1) * W::kCardSpacing + W::kCardWidth;
+constexpr int kDeckWidth = (W::kCardCount - 1) * W::kCardSpacing + W::kCardWidth;
+// Wide enough for the deck at rest beside the drawn card, whole, with the margin it has when dealt.
+constexpr int kTableWidth = W::kDeckRest + kDeckWidth + W::kDeckDealt;
 constexpr int kTableHeight = 2 * W::kDeckTop + W::kCardHeight;
 // The drawn card lies in the middle of the table the resting deck leaves free.
 constexpr int kDrawnCardLeft = (W::kDeckRest - W::kCardWidth) / 2;
@@ -52,7 +52,7 @@ QWidget* table() {
     }
     auto* cover = widgetFor<QLabel>("barrer");
     cover->setParent(deck);
-    cover->setGeometry(0, 0, (W::kCardCount - 1) * W::kCardSpacing + W::kCardWidth, W::kCardHeight);
+    cover->setGeometry(0, 0, kDeckWidth, W::kCardHeight);
     return table;
 }
 

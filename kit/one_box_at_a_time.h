@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/ports.h"
+
+#include <deque>
+#include <string>
+
+namespace mrv {
+
+// Message boxes one at a time. While a box waits for the player, timers go on ticking behind it; an
+// error one of them raises then waits until that box is answered, rather than stacking a second box over
+// the first that the player must answer before reaching the one below. The other boxes belong to the
+// handler that shows them and cannot wait: they show at once.
+class OneBoxAtATime : public Dialogs {
+  public:
+    explicit OneBoxAtATime(Dialogs& boxes) : boxes(boxes) {}
+
+    void information(const std::string& text) override;
+    void warning(const std::string& text) override;
+    void error(const std::string& text) override;
+    bool confirm(const std::string& text) override;
+
+  private:
+    template <typename Show>
+    auto whileOpen(Show show);
+    void showWaitingErrors();
+
+    Dialogs& boxes;
+    int open = 0;
+    std::deque<std::string> waitingErrors;
+};
+
+}  // namespace mrv
