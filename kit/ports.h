@@ -90,8 +90,13 @@ class MediaPlayer {
 class Shell {
   public:
     virtual ~Shell() = default;
-    // Opens a web address or document with the desktop's default program.
+    // Opens a web address or document with the desktop's default program; when the desktop has none to
+    // open it with, raises a failure that tells the player so (noProgramToOpen).
     virtual void open(const std::string& address) = 0;
+
+    static std::string noProgramToOpen(const std::string& address) {
+        return "Não há neste computador um programa que abra " + address + ".";
+    }
 };
 
 class Window;

@@ -4,7 +4,7 @@
 
 namespace mrv::ui {
 
-// Opens addresses and documents with the desktop's default programs; a failure to open is silent.
+// Opens addresses and documents with the desktop's default programs.
 class QtShell : public Shell {
   public:
     void open(const std::string& address) override;

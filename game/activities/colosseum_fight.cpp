@@ -188,10 +188,19 @@ bool Contender::hasFamiliar() const {
     return familiarName != marker::kNil;
 }
 
+void Contender::loadShot(Pictures& pictures) {
+    if (special.present() && shot.empty()) shot = pictures.load(shotPath);
+}
+
+void Contender::loadFamiliar(Pictures& pictures) {
+    if (hasFamiliar() && familiar.empty()) familiar = pictures.load(familiarPath);
+}
+
 Contender readContender(const LineRecord& creature, Pictures& pictures, const std::string& programFolder) {
-    const auto picture = [&](const char* folder, int line) {
-        return pictures.load(pathInFolder(programFolder, folder, creature.line(line)));
+    const auto path = [&](const char* folder, int line) {
+        return pathInFolder(programFolder, folder, creature.line(line));
     };
+    const auto picture = [&](const char* folder, int line) { return pictures.load(path(folder, line)); };
     Contender contender;
     contender.name = creature.line(c::kName);
     contender.sex = creature.line(c::kSex);
@@ -202,11 +211,11 @@ Contender readContender(const LineRecord& creature, Pictures& pictures, const st
     contender.blinking = picture(kCreaturePictures, c::kCurrentBlinkingPicture);
     contender.special = readSpecialAttack(creature);
     if (contender.special.present())
-        contender.shot = picture(kCreaturePictures, c::kSpecialAttack + attack::kPicture);
+        contender.shotPath = path(kCreaturePictures, c::kSpecialAttack + attack::kPicture);
     contender.familiarName = creature.line(c::kFamiliarName);
     if (contender.hasFamiliar()) {
         contender.familiarElement = creature.line(c::kFamiliarElement);
-        contender.familiar = picture(kFamiliarPictures, c::kFamiliarPicture);
+        contender.familiarPath = path(kFamiliarPictures, c::kFamiliarPicture);
         contender.familiarStrength = creature.number(c::kFamiliarStrength);
         contender.familiarIntelligence = creature.number(c::kFamiliarIntelligence);
     }

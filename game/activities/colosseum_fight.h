@@ -110,9 +110,9 @@ struct Contender {
     Picture normal;
     Picture blinking;
     SpecialAttack special;
-    // The special attack's picture; empty without one.
+    // The special attack's picture, empty until loadShot; none without a special attack.
     Picture shot;
-    // The familiar, when it has one ("Nil" otherwise).
+    // The familiar, when it has one ("Nil" otherwise); its picture empty until loadFamiliar.
     std::string familiarName;
     std::string familiarElement;
     Picture familiar;
@@ -120,9 +120,17 @@ struct Contender {
     std::int32_t familiarIntelligence = 0;
 
     bool hasFamiliar() const;
+    // A fight may never show these two pictures, so a contender is read without them; each raises the
+    // failures of pictures.
+    void loadShot(Pictures& pictures);
+    void loadFamiliar(Pictures& pictures);
+
+    std::string shotPath;
+    std::string familiarPath;
 };
 
-// Raises the failures of numbers and pictures; pictures are looked up only inside their folders.
+// Raises the failures of numbers and of the pictures it loads; pictures are looked up only inside their
+// folders.
 Contender readContender(const LineRecord& creature, Pictures& pictures, const std::string& programFolder);
 
 // A fighter's strength, intelligence and vitality as the arena keeps them, each shown in its label:

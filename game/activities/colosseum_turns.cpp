@@ -90,6 +90,7 @@ void ColosseumWindow::ap1Click() {
 }
 
 void ColosseumWindow::ae1Click() {
+    player.loadShot(game.ports().pictures);
     lastAttackType = player.special.type;
     countedit.store("0");
     specialValues = player.special.values;

@@ -99,7 +99,14 @@ void ColosseumWindow::wireControls() {
 
     ref.setOnChange([this] { refChange(); });
     move.setOnChange([this] { moveChange(); });
-    ativo.setOnChange([this] { brandWatch.setEnabled(fighting()); });
+    ativo.setOnChange([this] {
+        brandWatch.setEnabled(fighting());
+        // A ball still up when a fight ends would go to the opponent in an empty arena.
+        if (!fighting()) {
+            btimer.stop();
+            bola.hide();
+        }
+    });
     movetimer.setHandler([this] { movetimerTimer(); });
     btimer.setHandler([this] { btimerTimer(); });
     bolinhatimer.setHandler([this] { bolinhatimerTimer(); });
@@ -192,6 +199,12 @@ void ColosseumWindow::Button5Click() {
         opmemo = std::move(candidate);
         opponentPath = *chosen;
         pode.store(verdict);
+    } else if (opponentPath.empty()) {
+        // Nobody was ever chosen: there is no one to offer.
+        return;
+    } else {
+        // The last opponent is offered again, judged against the creature open now.
+        pode.store(verdictOn(opmemo, game.creature().code()));
     }
     if (pode.text() == kAccepted) {
         oplabel.setCaption(opmemo.line(c::kName));
@@ -215,6 +228,10 @@ void ColosseumWindow::okClick() {
     // Everything the fight will read of either record, read before anything changes.
     colosseum::Contender own = colosseum::readContender(creature.record(), pictures, dir);
     colosseum::Contender rival = colosseum::readContender(opmemo, pictures, dir);
+    // The opponent's turns play on a timer, where a picture that fails would stall the fight: they are
+    // all read now. The player's own are read when the player calls on them.
+    rival.loadShot(pictures);
+    rival.loadFamiliar(pictures);
     const std::int32_t ownStrength = add(own.strength, creature.strengthBonus().number());
     const std::int32_t ownIntelligence = add(own.intelligence, creature.intelligenceBonus().number());
     const std::int32_t ownVitality = multiply(creature.livePower().number(), kVitalityPerPower);
@@ -225,8 +242,6 @@ void ColosseumWindow::okClick() {
     opponent = std::move(rival);
 
     ativo.store(marker::kYes);
-    MusicWindow& music = game.musi();
-    if (music.playerFile() != music.combate.value()) music.playTheme(music.combate.value());
     Button5.setEnabled(false);
     ok.setEnabled(false);
     senha.setEnabled(false);
@@ -254,6 +269,11 @@ void ColosseumWindow::okClick() {
     pic1.setPicture(player.normal);
     pic2.setPicture(opponent.normal);
 
+    // A tune that cannot play is told, and the fight goes on without it.
+    game.dispatcher().run([this] {
+        MusicWindow& music = game.musi();
+        if (music.playerFile() != music.combate.value()) music.playTheme(music.combate.value());
+    });
     if (game.repro().sexim.value() == 1) {
         enablePlayerAttacks();
     } else {
@@ -266,6 +286,7 @@ void ColosseumWindow::Button1Click() {
         game.ports().dialogs.information("É preciso chamar o Familiar sob seu próprio elemento!");
         return;
     }
+    player.loadFamiliar(game.ports().pictures);
     Bevel1.setHint(player.familiarName);
     fampic1.setPicture(player.familiar);
     fighter1.strength.addNumber(player.familiarStrength);

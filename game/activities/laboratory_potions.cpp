@@ -149,7 +149,8 @@ void LaboratoryWindow::Button2Click() {
         dialogs.information(creature.name() + kFoundTheStone);
         dialogs.information(creature.name() + kImmortalNow);
     }
-    if (letras.value().find(kLethal) != std::string::npos) {
+    // A recipe can already have killed the creature (its age past its life span): it dies once.
+    if (letras.value().find(kLethal) != std::string::npos && !creature.dead()) {
         dialogs.information(creature.name() + kLethalPoison);
         game.main().CreatureDies();
     }

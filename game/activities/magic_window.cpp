@@ -201,22 +201,28 @@ void MagicWindow::usarClick() {
         showSpellCast(first);
         OpenCreature& caster = game.creature();
         for (const auto& [key, value] : pairs) castOnCaster(caster, kind, key, value);
-    } else {
-        const std::int32_t cost = parseNumber(pod.caption());
-        const std::int32_t permanentCost = parseNumber(podperm.caption());
-        // Worked on a copy: a pair that fails leaves the target as its file holds it.
-        LineRecord target = alvomemo;
-        if (target.number(c::kCounterMagic) < add(cost, permanentCost)) {
-            showSpellCast(first);
-            for (const auto& [key, value] : pairs) castOnTarget(target, kind, key, value);
-        } else {
-            target.addNumber(c::kCounterMagic, -permanentCost);
-            game.ports().dialogs.information(kCounterMagicUsed);
-        }
-        target.save(targetFile);
-        alvomemo = std::move(target);
+        payForSpell();
+        return;
     }
+    const std::int32_t cost = parseNumber(pod.caption());
+    const std::int32_t permanentCost = parseNumber(podperm.caption());
+    // Worked on a copy and written before anything else: a pair that fails or a file that cannot be
+    // written leaves the target as its file holds it, and the caster neither pays nor gains.
+    LineRecord target = alvomemo;
+    const bool countered = target.number(c::kCounterMagic) >= add(cost, permanentCost);
+    if (countered) {
+        target.addNumber(c::kCounterMagic, -permanentCost);
+    } else {
+        for (const auto& [key, value] : pairs) castOnTarget(target, kind, key, value);
+    }
+    target.save(targetFile);
+    alvomemo = std::move(target);
     payForSpell();
+    if (countered) {
+        game.ports().dialogs.information(kCounterMagicUsed);
+    } else {
+        showSpellCast(first);
+    }
 }
 
 void MagicWindow::payForSpell() {

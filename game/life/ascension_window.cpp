@@ -82,8 +82,10 @@ void AscensionWindow::Button1Click() {
     const auto chosen = game.ports().files.openPicture(
         {kBitmapFilter, 1, dataPath(game.programFolder(), kPictureFolder), "", ""});
     if (chosen) {
-        chosenPicture = *chosen;
+        // Taken only once it reads: a later cancel re-checks the picture in `teste`, and the roles give
+        // the name of the one it shows.
         teste.setPicture(game.ports().pictures.load(*chosen));
+        chosenPicture = *chosen;
     }
     const Picture& tried = teste.picture();
     if (tried.width != kPictureSide || tried.height != kPictureSide) {

@@ -46,6 +46,8 @@ void OpeningWindow::Button1Click() {
     const std::string& dir = game.main().dir.text();
     const auto chosen = game.ports().files.openFile({c::kFileFilter, 1, dir, "", ""});
     if (!chosen) return;
+    // A file refused now cannot be opened through the button an earlier one enabled.
+    Button2.setEnabled(false);
     openmemo.load(*chosen);
     chosenFile = *chosen;
     pic.setPicture(

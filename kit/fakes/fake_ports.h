@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/ports.h"
+#include "records/failure.h"
 
 #include <deque>
 #include <functional>
@@ -97,8 +98,13 @@ class FakeMediaPlayer : public MediaPlayer {
 
 class FakeShell : public Shell {
   public:
-    void open(const std::string& address) override { opened.push_back(address); }
+    void open(const std::string& address) override {
+        if (!browser) throw Failure(noProgramToOpen(address));
+        opened.push_back(address);
+    }
     std::vector<std::string> opened;
+    // Without one, nothing opens.
+    bool browser = true;
 };
 
 // Answers every font dialog from a script; with no answer left the player cancels.

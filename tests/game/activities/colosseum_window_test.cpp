@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -185,6 +186,159 @@ TEST(ColosseumScripts, EveryScriptEndsItsSidesTurnAndUsesOnlyItsSidesCodes) {
     }
 }
 
+// Every script of the arena as the player sees it played: its codes, plain and for the champion, and
+// where a special attack's picture waits before its turn.
+TEST(ColosseumScripts, EveryAttackPlaysItsOwnScript) {
+    using colosseum::Attack;
+    using colosseum::Side;
+    using Codes = std::vector<int>;
+    struct Case {
+        const char* what;
+        Side side;
+        Attack attack;
+        int kind;
+        std::optional<std::pair<int, int>> start;
+        Codes plain;
+        Codes champion;
+    };
+    const Case cases[] = {
+        {"player physical",
+         Side::Player,
+         Attack::Physical,
+         0,
+         std::nullopt,
+         {1, 2, 3, 4, 5},
+         {6, 1, 4, 8, 1, 2, 3, 4, 5}},
+        {"player psychic",
+         Side::Player,
+         Attack::Psychic,
+         0,
+         std::nullopt,
+         {6, 7, 3, 8, 5},
+         {6, 8, 6, 1, 7, 3, 8, 4, 5}},
+        {"player special 1",
+         Side::Player,
+         Attack::Special,
+         1,
+         std::pair{112, 116},
+         {9, 0, 10, 11, 12, 0, 13, 14, 5},
+         {9, 0, 10, 11, 12, 0, 13, 14, 5}},
+        {"player special 2",
+         Side::Player,
+         Attack::Special,
+         2,
+         std::pair{328, 116},
+         {9, 0, 15, 11, 16, 0, 13, 14, 5},
+         {9, 0, 15, 11, 16, 0, 13, 14, 5}},
+        {"player special 3",
+         Side::Player,
+         Attack::Special,
+         3,
+         std::pair{112, 64},
+         {9, 0, 17, 16, 0, 13, 14, 5},
+         {9, 0, 17, 16, 0, 13, 14, 5}},
+        {"player special 4",
+         Side::Player,
+         Attack::Special,
+         4,
+         std::pair{112, 168},
+         {9, 0, 18, 16, 0, 13, 14, 5},
+         {9, 0, 18, 16, 0, 13, 14, 5}},
+        {"opponent physical",
+         Side::Opponent,
+         Attack::Physical,
+         0,
+         std::nullopt,
+         {101, 102, 103, 104, 105},
+         {106, 101, 104, 108, 101, 102, 103, 104, 105}},
+        {"opponent psychic",
+         Side::Opponent,
+         Attack::Psychic,
+         0,
+         std::nullopt,
+         {106, 107, 103, 108, 105},
+         {106, 108, 106, 101, 107, 103, 108, 104, 105}},
+        {"opponent special 1",
+         Side::Opponent,
+         Attack::Special,
+         1,
+         std::pair{328, 116},
+         {109, 0, 110, 111, 112, 0, 113, 114, 105},
+         {109, 0, 110, 111, 112, 0, 113, 114, 105}},
+        {"opponent special 2",
+         Side::Opponent,
+         Attack::Special,
+         2,
+         std::pair{112, 116},
+         {109, 0, 115, 111, 116, 0, 113, 114, 105},
+         {109, 0, 115, 111, 116, 0, 113, 114, 105}},
+        {"opponent special 3",
+         Side::Opponent,
+         Attack::Special,
+         3,
+         std::pair{328, 64},
+         {109, 0, 117, 116, 0, 113, 114, 105},
+         {109, 0, 117, 116, 0, 113, 114, 105}},
+        {"opponent special 4",
+         Side::Opponent,
+         Attack::Special,
+         4,
+         std::pair{328, 168},
+         {109, 0, 118, 116, 0, 113, 114, 105},
+         {109, 0, 118, 116, 0, 113, 114, 105}},
+    };
+    // The slots after the turn's end are pauses.
+    const auto slots = [](Codes codes) {
+        codes.resize(colosseum::kScriptSlots, 0);
+        return codes;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const colosseum::MoveScript* script = colosseum::findScript(test.side, test.attack, test.kind);
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(Codes(script->plain.begin(), script->plain.end()), slots(test.plain));
+        EXPECT_EQ(Codes(script->champion.begin(), script->champion.end()), slots(test.champion));
+        ASSERT_EQ(script->shotStart.has_value(), test.start.has_value());
+        if (test.start) {
+            EXPECT_EQ((std::pair{script->shotStart->left, script->shotStart->top}), *test.start);
+        }
+    }
+}
+
+// Where each step that moves a picture takes it: the fighters forward and back, the attack picture
+// across the arena.
+TEST(ColosseumStep, EveryMoveTakesItsPictureWhereTheArenaWantsIt) {
+    struct Case {
+        int code;
+        // 0 the player, 1 the opponent, 2 the attack picture.
+        int picture;
+        int left;
+        int top;
+    };
+    const Case cases[] = {
+        {1, 0, 72, 60},     {101, 1, 256, 60},  {4, 0, 56, 60},     {104, 1, 272, 60},  {10, 2, 160, 100},
+        {110, 2, 280, 100}, {11, 2, 216, 100},  {111, 2, 216, 100}, {12, 2, 328, 116},  {112, 2, 112, 116},
+        {15, 2, 280, 100},  {115, 2, 160, 100}, {16, 2, 112, 116},  {116, 2, 328, 116}, {17, 2, 40, 80},
+        {117, 2, 40, 80},   {18, 2, 40, 152},   {118, 2, 40, 152},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.code);
+        Arena arena;
+        for (PictureBox& picture : arena.pictures) picture.moveTo(40, 100);
+        const bool players = colosseum::sideOf(test.code) == colosseum::Side::Player;
+        colosseum::Fighter attacker = arena.attacker(false);
+        colosseum::Fighter defender = arena.defender();
+        // The opponent's steps move the opponent's picture: it is the attacker of its own turn.
+        if (players) {
+            colosseum::performStep(test.code, attacker, defender, arena.blow, 5);
+        } else {
+            colosseum::performStep(test.code, defender, attacker, arena.blow, 5);
+        }
+        const Geometry at = arena.pictures[test.picture].geometry().value_or(Geometry{});
+        EXPECT_EQ((std::pair{at.left, at.top}), (std::pair{test.left, test.top}));
+    }
+}
+
 // ---- The window ----
 
 // A grown creature of strength and intelligence 40 and power 10 (vitality 50) in a colosseum held by
@@ -327,6 +481,22 @@ TEST_F(ColosseumWindowTest, OnlyTheLastFailingCheckOnAnOpponentIsToldAndCancelli
     EXPECT_TRUE(luta().ok.enabled());
     EXPECT_EQ(luta().senha.value(), "");
     EXPECT_EQ(fakes.files.requests.back().initialFolder, dir());
+}
+
+TEST_F(ColosseumWindowTest, CancellingOffersOnlyAnOpponentChosenBeforeJudgedAgainstTheCreatureOpenNow) {
+    enter();
+    dispatcher.run([this] { luta().Button5.click(); });
+    EXPECT_EQ(fakes.dialogs.texts(), Lines{});
+    EXPECT_FALSE(luta().ok.enabled());
+    EXPECT_EQ(luta().oplabel.caption(), "Escolha seu oponente");
+
+    chooseOpponent();
+    fakes.dialogs.shown.clear();
+    // The opponent taken by another creature is this one now.
+    creature().writeLine(c::kCode, "#AURLUPINO2");
+    dispatcher.run([this] { luta().Button5.click(); });
+    EXPECT_EQ(fakes.dialogs.texts(), Lines{"O morvelo não pode lutar contra si mesmo!"});
+    EXPECT_FALSE(luta().ok.enabled());
 }
 
 TEST_F(ColosseumWindowTest, AWrongPasswordIsRefusedAndThePlayerMayTryAgain) {
@@ -671,6 +841,77 @@ TEST_F(ColosseumWindowTest, LeavingInTheMiddleOfAFightCostsConfidenceOnceAndDrop
     luta().af1Click();
     scheduler.advance(100);
     EXPECT_EQ(luta().pic1.geometry()->left, 72);
+}
+
+TEST_F(ColosseumWindowTest, ACombatTuneThatCannotPlayIsToldAndTheFightGoesOn) {
+    fakes.media.unplayable.insert(dir() + "musica/combate.mid");
+    enter();
+    chooseOpponent();
+    startFight(1);
+    EXPECT_EQ(fakes.dialogs.errors(), Lines{"Cannot open file " + dir() + "musica/combate.mid"});
+    EXPECT_TRUE(luta().fighting());
+    EXPECT_TRUE(luta().dados1.visible());
+    EXPECT_EQ(luta().hpc1.caption(), "50");
+    EXPECT_FALSE(luta().Button5.enabled());
+    EXPECT_FALSE(luta().ok.enabled());
+    EXPECT_TRUE(luta().af1.enabled());
+    luta().af1Click();
+    untilPlayersTurn();
+    EXPECT_NE(luta().hpc2.caption(), "75");
+}
+
+// The player's familiar and special attack may never come into a fight: a picture of theirs that is
+// missing is told when the player calls on them, and the fight goes on with what the player has.
+TEST_F(ColosseumWindowTest, APlayersPictureThatAFightMayNeverUseIsToldOnlyWhenUsed) {
+    creature().writeLine(c::kFamiliarName, "Coruja");
+    creature().writeLine(c::kFamiliarPicture, "sumiu.bmp");
+    creature().writeLine(c::kFamiliarElement, "Aura");
+    creature().writeLine(c::kFamiliarStrength, "7");
+    creature().writeLine(c::kFamiliarIntelligence, "9");
+    creature().writeLine(c::kSpecialAttack, "Raio");
+    creature().writeLine(c::kSpecialAttack + attack::kKind, "1");
+    creature().writeLine(c::kSpecialAttack + attack::kPicture, "raio.bmp");
+    creature().writeLine(c::kSpecialAttack + attack::kAttribute, "For");
+    for (int value = 0; value < SpecialAttack::kValues; ++value)
+        creature().writeLine(c::kSpecialAttack + attack::kHealing + value, "1");
+    fakes.pictures.addMissing(dir() + "img3/sumiu.bmp");
+    fakes.pictures.addMissing(dir() + "img1/raio.bmp");
+    enter();
+    chooseOpponent();
+    startFight(1);
+    EXPECT_EQ(fakes.dialogs.errors(), Lines{});
+    ASSERT_TRUE(luta().fighting());
+
+    EXPECT_FALSE(dispatcher.run([this] { luta().Button1.click(); }));
+    EXPECT_EQ(fakes.dialogs.errors(), Lines{"Cannot open file " + dir() + "img3/sumiu.bmp"});
+    EXPECT_EQ(luta().fc1.caption(), "40");
+    EXPECT_FALSE(dispatcher.run([this] { luta().ae1.click(); }));
+    EXPECT_EQ(fakes.dialogs.errors().back(), "Cannot open file " + dir() + "img1/raio.bmp");
+    EXPECT_FALSE(luta().movetimer.enabled());
+    EXPECT_TRUE(luta().af1.enabled());
+    luta().af1Click();
+    untilPlayersTurn();
+    EXPECT_TRUE(luta().af1.enabled() || !luta().fighting());
+}
+
+TEST_F(ColosseumWindowTest, AFightThatEndsTakesItsBallWithIt) {
+    creature().livePower().store("1");
+    enter();
+    chooseOpponent({{c::kStrength, "90"}});
+    luta().rb3.click();
+    startFight(1);
+    // Up for a whole second, while the fight is lost in a quarter of one.
+    luta().brand.store(9);
+    luta().dura.store(10);
+    luta().ap1.pointAt();
+    ASSERT_TRUE(luta().bola.visible());
+    luta().af1Click();
+    scheduler.advance(400);
+    ASSERT_FALSE(luta().fighting());
+    EXPECT_FALSE(luta().btimer.enabled());
+    EXPECT_FALSE(luta().bola.visible());
+    scheduler.advance(1000);
+    EXPECT_FALSE(luta().bola2.visible());
 }
 
 TEST_F(ColosseumWindowTest, ADeadChampionLeavesTheColosseumWithoutOne) {

@@ -70,6 +70,23 @@ TEST_F(ElementsTest, OpensOverTheColumnWithTheOpposedElementClosedToTheCreature)
     EXPECT_FALSE(main().backpanel.visible());
 }
 
+TEST_F(ElementsTest, ACreatureOfEachElementFindsOnlyTheOpposedElementClosed) {
+    const std::pair<const char*, const char*> opposed[] = {
+        {"Aura", "trbut"},  {"Trevas", "aubut"}, {"Planta", "lubut"}, {"Lua", "plbut"},
+        {"Terra", "arbut"}, {"Ar", "tebut"},     {"Água", "fobut"},   {"Fogo", "agbut"},
+    };
+    startWith({});
+    for (const auto& [own, closed] : opposed) {
+        SCOPED_TRACE(own);
+        openBicho({{c::kBirthElement, own}});
+        for (const auto& element : ElementsWindow::kElements) {
+            const Button& button = window().*element.button;
+            EXPECT_EQ(button.enabled(), button.name() != closed) << button.name();
+        }
+        window().close();
+    }
+}
+
 TEST_F(ElementsTest, APressAddsOneThreeEightOrTenForOnePointOfPower) {
     struct Case {
         const char* pressed;

@@ -2,6 +2,7 @@
 #include "game/activities/laboratory_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
+#include "game/world/event_log_window.h"
 #include "records/creature_record.h"
 #include "records/markers.h"
 #include "tests/game/activities/laboratory_test.h"
@@ -350,6 +351,23 @@ TEST_F(LaboratoryPotionsTest, APoisonAfterARecipeGivesTheRecipeFirstAndThenKills
     EXPECT_EQ(fakes.dialogs.texts(), said({" está mais forte!", " fez um veneno letal!"}));
     EXPECT_EQ(creature().line(c::kLifeState), marker::kDead);
     EXPECT_FALSE(lab().showing());
+    expectEmptyFlask();
+}
+
+TEST_F(LaboratoryPotionsTest, APoisonAfterARecipeThatAlreadyKilledKillsNoMore) {
+    game->reg().categories[static_cast<std::size_t>(EventLogWindow::Fact::Deaths)].setChecked(true);
+    const std::size_t entries = game->reg().lista.items().size();
+    // "Sangue de Dragão" makes "FUL" take 50 confidence from 20; five boosters out of their moon then
+    // spell the poison without spoiling the recipe.
+    mix({"bra3", "azu5", "verd2", "verm5"});
+    moon(kNewMoon);
+    for (int i = 0; i < 5; ++i) ingredient("verm2").click();
+    EXPECT_EQ(lab().letras.value(), "FULD00000");
+    lab().Button2.click();
+    EXPECT_EQ(creature().line(c::kLifeState), marker::kDead);
+    EXPECT_EQ(fakes.dialogs.texts(), said({" está mais desanimado..."}));
+    ASSERT_EQ(game->reg().lista.items().size(), entries + 1);
+    EXPECT_EQ(game->reg().lista.items().back(), main().dateText() + ": Morre " + creature().name() + "!");
     expectEmptyFlask();
 }
 

@@ -98,6 +98,18 @@ class LaboratoryWindowTest : public testing::LaboratoryTest {
         for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = lab().values[i].caption();
         return shown;
     }
+    // A new game, whose hints tick by for a while, then the first card pressed: every hint was its card.
+    void expectExactHints() {
+        lab().Button7.click();
+        std::vector<std::array<std::string, LaboratoryWindow::kCards>> seen;
+        for (int tick = 0; tick < 30; ++tick) {
+            scheduler.advance(15);
+            seen.push_back(hints());
+        }
+        guess("A");
+        lab().backs[0].press();
+        for (const auto& shown : seen) EXPECT_EQ(shown, faces());
+    }
 
     std::string intelligence = "100";
 };
@@ -287,15 +299,7 @@ TEST_F(LaboratoryWindowTest, AGuessIsJudgedAgainstTheCardPressed) {
 }
 
 TEST_F(LaboratoryWindowTest, TheHintsOfABrightCreatureAreExact) {
-    lab().Button7.click();
-    std::vector<std::array<std::string, 5>> seen;
-    for (int tick = 0; tick < 30; ++tick) {
-        scheduler.advance(15);
-        seen.push_back(hints());
-    }
-    guess("A");
-    lab().backs[0].press();
-    for (const auto& shown : seen) EXPECT_EQ(shown, faces());
+    expectExactHints();
     EXPECT_EQ(lab().backs[0].hint(), "");
 }
 
@@ -545,6 +549,19 @@ TEST_F(LaboratoryDullCreatureTest, HintsStrayUpToTenEitherWayAndWrapPastTheKing)
             EXPECT_EQ(seen[tick][i], cardMovedBy(cards[i], offsets[tick])) << "card " << i + 1;
         }
     }
+}
+
+// Past 100 the hints can be no better: at 110 the spread would turn below nothing without its cap.
+class LaboratoryGeniusTest : public LaboratoryWindowTest {
+  protected:
+    void SetUp() override {
+        intelligence = "110";
+        LaboratoryWindowTest::SetUp();
+    }
+};
+
+TEST_F(LaboratoryGeniusTest, HintsPastTheCapStayExact) {
+    expectExactHints();
 }
 
 }  // namespace

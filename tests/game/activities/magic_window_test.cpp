@@ -230,6 +230,32 @@ TEST_F(MagicTest, CounterMagicOfTheTargetBlocksASpellOfItsCostOrLess) {
     }
 }
 
+// Blocked by counter-magic or not, a cast whose target's file cannot be written tells only that, and the
+// caster neither gains nor pays: no number of tries earns anything.
+TEST_F(MagicTest, ACastOnATargetWhoseFileCannotBeWrittenCostsAndGivesNothing) {
+    for (const char* counterMagic : {"0", "5"}) {
+        SCOPED_TRACE(counterMagic);
+        openBicho();
+        useBook({spellBlock("Fraqueza", "sec", "3", "2", {"56", "-3", "58", "10"})});
+        writeTarget({{c::kCounterMagic, counterMagic}});
+        open();
+        choose(0);
+        aimAtTarget();
+        std::filesystem::remove(targetPath());
+        std::filesystem::create_directory(targetPath());
+        fakes.dialogs.shown.clear();
+        EXPECT_FALSE(dispatcher.run([&] { window().usar.click(); }));
+        const Lines told = fakes.dialogs.texts();
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.errors(), told);
+        EXPECT_EQ(creature().intelligencePractice().number(), 0);
+        EXPECT_EQ(creature().powerPractice().number(), 0);
+        EXPECT_EQ((std::pair{power(), creature().number(c::kMaxPower)}), (std::pair{10, 10}));
+        window().close();
+        std::filesystem::remove(targetPath());
+    }
+}
+
 TEST_F(MagicTest, PrimaryPairsOnATargetMoveItsSavedLines) {
     openBicho();
     useBook({spellBlock(

@@ -101,6 +101,21 @@ TEST_F(AscensionTest, CancellingKeepsTheLastPictureAndItsVerdict) {
     EXPECT_EQ(fakes.dialogs.texts(), std::vector<std::string>(2, AscensionWindow::kWrongSize));
 }
 
+// A picture that cannot be read is never taken: the cancel after it re-checks the good one before, and
+// the roles give that one's name.
+TEST_F(AscensionTest, APictureThatCannotBeReadIsNeverTaken) {
+    choose("/elsewhere/alado.bmp", 200, 200);
+    fakes.pictures.addInvalid("/elsewhere/quebrado.bmp");
+    fakes.files.choices.push_back("/elsewhere/quebrado.bmp");
+    EXPECT_FALSE(dispatcher.run([this] { window().Button1Click(); }));
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<std::string>{"Bitmap image is not valid"});
+    EXPECT_FALSE(rolesEnabled());
+    window().Button1.click();
+    ASSERT_TRUE(rolesEnabled());
+    window().Button5.click();
+    EXPECT_EQ(window().pictures[0].value(), "alado.bmp");
+}
+
 TEST_F(AscensionTest, AnswerNoLeavesTheCreatureAndTheWindowAsTheyWere) {
     const LineRecord before = record();
     window().phrases[0].type("Olá! ");

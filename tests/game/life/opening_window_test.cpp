@@ -189,5 +189,20 @@ TEST_F(OpeningTest, ANonCreatureFileStopsAtItsAgeAndLeavesOkDisabled) {
     EXPECT_FALSE(window().Button2.enabled());
 }
 
+TEST_F(OpeningTest, AFileRefusedAfterAnAcceptedOneLeavesOkDisabled) {
+    const std::string good = saveCreature({}, "certa");
+    LineRecord note(std::vector<std::string>(c::kLineCount, "nota"));
+    note.setLine(c::kCurrentPicture, "nota.bmp");
+    note.save(folder.path("nota.mrv"));
+    main().Abrir1.click();
+    fakes.files.choices.push_back(good);
+    window().Button1.click();
+    ASSERT_TRUE(window().Button2.enabled());
+    fakes.files.choices.push_back(folder.path("nota.mrv"));
+    EXPECT_FALSE(dispatcher.run([this] { window().Button1Click(); }));
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<std::string>{"'nota' is not a valid integer value"});
+    EXPECT_FALSE(window().Button2.enabled());
+}
+
 }  // namespace
 }  // namespace mrv

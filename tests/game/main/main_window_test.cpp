@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace mrv {
 namespace {
@@ -142,18 +145,24 @@ TEST_F(MainWindowTest, ClosingTheRulerRefreshesItsScoreOrZeroesItWhenDead) {
     setWorldLine(world::kName, "Aurora");
     setWorldLine(world::kRulerCode, "#AURDRAUCHO1");
     start();
-    LineRecord& ruler = game->novo().CharMemo;
     // 10 + 12 + 30 + 1 + 40 - 10 + 1700 div 816 = 85
-    const std::pair<int, const char*> lines[] = {
-        {creature::kCode, "#AURDRAUCHO1"}, {creature::kStrength, "10"},      {creature::kIntelligence, "12"},
-        {creature::kMaxPower, "30"},       {creature::kGeneratorBonus, "1"}, {creature::kHighestHumour, "40"},
-        {creature::kLowestHumour, "10"},   {creature::kAge, "1700"}};
-    for (const auto& [line, text] : lines) ruler.setLine(line, text);
+    std::vector<std::pair<int, std::string>> ruler = {
+        {creature::kStrength, "10"},      {creature::kIntelligence, "12"},  {creature::kMaxPower, "30"},
+        {creature::kGeneratorBonus, "1"}, {creature::kHighestHumour, "40"}, {creature::kLowestHumour, "10"},
+        {creature::kAge, "1700"}};
+    openCreature(ruler);
     main().CloseCreature();
     EXPECT_EQ(savedWorld().line(world::kRulerRepresentativeness), "85");
     EXPECT_EQ(game->mundo().repre.caption(), "85");
 
-    ruler.setLine(creature::kLifeState, "Morto");
+    // With no creature open, the record holds the last one's zeroed live values: they score nobody.
+    main().CloseCreature();
+    main().CloseCreature();
+    EXPECT_EQ(savedWorld().line(world::kRulerRepresentativeness), "85");
+    EXPECT_EQ(game->mundo().repre.caption(), "85");
+
+    ruler.emplace_back(creature::kLifeState, "Morto");
+    openCreature(ruler);
     main().CloseCreature();
     EXPECT_EQ(savedWorld().line(world::kRulerRepresentativeness), "0");
 }
@@ -202,6 +211,15 @@ TEST_F(MainWindowTest, AnUnreadablePhraseListIsKeptAsItWasAndThePlayerIsTold) {
         fakes.dialogs.texts().back(),
         "O arquivo texto/falas.dat não pôde ser lido ao iniciar o jogo e foi mantido como estava: o que "
         "mudou nele desde então não foi salvo.");
+}
+
+TEST_F(MainWindowTest, TheHomePageWithNoBrowserToOpenItIsTold) {
+    start();
+    fakes.shell.browser = false;
+    EXPECT_FALSE(dispatcher.run([this] { main().OnLine1.click(); }));
+    EXPECT_EQ(
+        fakes.dialogs.errors(),
+        std::vector<std::string>{"Não há neste computador um programa que abra http://www.morvelo.example."});
 }
 
 TEST_F(MainWindowTest, MenusReachTheirActions) {
