@@ -13,11 +13,11 @@ GameWindow::GameWindow(Game& game, WindowId id, std::string caption)
       windowId(id) {}
 
 void GameWindow::saveKept(KeptFile& file, const LineRecord& record) {
-    if (!file.save(record)) tellKept(file);
+    if (!file.save(record) && file.firstTimeKept()) tellKept(file);
 }
 
 void GameWindow::saveKept(KeptFile& file, std::string_view bytes) {
-    if (!file.saveBytes(bytes)) tellKept(file);
+    if (!file.saveBytes(bytes) && file.firstTimeKept()) tellKept(file);
 }
 
 void GameWindow::tellKept(const KeptFile& file) {

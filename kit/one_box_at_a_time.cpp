@@ -1,5 +1,7 @@
 #include "kit/one_box_at_a_time.h"
 
+#include "kit/log.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -39,15 +41,23 @@ auto OneBoxAtATime::whileOpen(Show show) {
     }
 }
 
+void OneBoxAtATime::playerAway() {
+    away = true;
+    waitingErrors.clear();
+}
+
 void OneBoxAtATime::information(const std::string& text) {
+    if (away) return logLine("not shown, the player being away: " + text);
     whileOpen([&] { boxes.information(text); });
 }
 
 void OneBoxAtATime::warning(const std::string& text) {
+    if (away) return logLine("not shown, the player being away: " + text);
     whileOpen([&] { boxes.warning(text); });
 }
 
 void OneBoxAtATime::error(const std::string& text) {
+    if (away) return logLine("not shown, the player being away: " + text);
     if (open > 0) {
         waitingErrors.push_back(text);
         return;
@@ -56,6 +66,10 @@ void OneBoxAtATime::error(const std::string& text) {
 }
 
 bool OneBoxAtATime::confirm(const std::string& text) {
+    if (away) {
+        logLine("answered No, the player being away: " + text);
+        return false;
+    }
     return whileOpen([&] { return boxes.confirm(text); });
 }
 

@@ -20,12 +20,17 @@ class OneBoxAtATime : public Dialogs {
     void error(const std::string& text) override;
     bool confirm(const std::string& text) override;
 
+    // From now on no box waits for the player, who is not there to answer (the desktop is ending the
+    // program): what they would say goes to the log, and a question is answered No.
+    void playerAway();
+
   private:
     template <typename Show>
     auto whileOpen(Show show);
     void showWaitingErrors();
 
     Dialogs& boxes;
+    bool away = false;
     int open = 0;
     std::deque<std::string> waitingErrors;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ std::string readWholeFile(const std::string& path);
 // failure. The temporaries that earlier saves of the same target left when they were killed are
 // removed first.
 void writeWholeFileAtomically(const std::string& path, std::string_view bytes);
+// The same, unless `known` says the file already holds these bytes and it is still there as a file: then
+// nothing is written. `known` holds what the file was last read with or written with by the game; it takes
+// the bytes once they are written. True when it wrote.
+bool writeWholeFileIfChanged(const std::string& path, std::string_view bytes,
+                             std::optional<std::string>& known);
 
 // The same, but only where no file of that name is: a file that is there, or that another writer
 // puts there meanwhile, stays as it is and the answer is false.

@@ -3,6 +3,7 @@
 #include "records/file_io.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace mrv {
 
@@ -10,27 +11,31 @@ LineRecord KeptFile::load() {
     LineRecord record;
     record.load(filePath);
     read = true;
+    // As the game would write it back: a file read with other line ends is written once, in its own.
+    known = record.toFileBytes();
     return record;
 }
 
 bool KeptFile::save(const LineRecord& record) {
-    if (!read && std::filesystem::exists(filePath)) return false;
-    record.save(filePath);
-    read = true;
-    return true;
+    return saveBytes(record.toFileBytes());
 }
 
 std::string KeptFile::loadBytes() {
     std::string bytes = readWholeFile(filePath);
     read = true;
+    known = bytes;
     return bytes;
 }
 
 bool KeptFile::saveBytes(std::string_view bytes) {
     if (!read && std::filesystem::exists(filePath)) return false;
-    writeWholeFileAtomically(filePath, bytes);
+    writeWholeFileIfChanged(filePath, bytes, known);
     read = true;
     return true;
+}
+
+bool KeptFile::firstTimeKept() {
+    return !std::exchange(keptTold, true);
 }
 
 }  // namespace mrv

@@ -27,6 +27,13 @@ GameProgram::~GameProgram() {
     shell.host.releaseViews();
 }
 
+void GameProgram::endForTheDesktop() {
+    shell.boxes.playerAway();
+    shell.dispatcher.run([this] { rules.main().close(); });
+    // Before the main window shows, nothing has been played, and there is nothing to close.
+    QApplication::exit(0);
+}
+
 int GameProgram::run() {
     rules.start();
     if (QWidget* window = shell.host.view(rules.main())) ui::reportFirstPaint(*window);

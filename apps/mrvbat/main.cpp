@@ -2,6 +2,7 @@
 #include "batbuilder/view/bat_builder_view.h"
 #include "settings.h"
 #include "ui/desktop.h"
+#include "ui/end_requests.h"
 #include "ui/portuguese.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
         window.show();
     });
 
+    // The desktop ending the program ends it at once: at a logout, nobody is there to answer a question.
+    const mrv::ui::EndRequests ending([] { QApplication::exit(0); });
     const int status = QApplication::exec();
     desktop.host.releaseViews();
     return status;

@@ -2,6 +2,7 @@
 #include "domeditor/view/domain_editor_view.h"
 #include "ui/data_folder.h"
 #include "ui/desktop.h"
+#include "ui/end_requests.h"
 #include "ui/portuguese.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     desktop.dispatcher.run([&window] { window.show(); });
     desktop.dispatcher.run([&window] { window.FormCreate(); });
 
+    // The desktop ending the program ends it at once: at a logout, nobody is there to answer a question.
+    const mrv::ui::EndRequests ending([] { QApplication::exit(0); });
     const int status = QApplication::exec();
     desktop.host.releaseViews();
     return status;

@@ -186,12 +186,17 @@ void ColosseumWindow::PlayerWins() {
     creature.changeConfidence(kConfidenceAtStake);
     creature.practiseStrength(practiceGain(opponent.strength, player.strength));
     creature.practisePower(practiceGain(opponent.maxPower, player.maxPower));
-    if (countedit.text().number() < kTrainedAfter) return;
+    if (countedit.text().number() >= kTrainedAfter) strengthenSpecialAttack();
+    game.main().SavePlay();
+}
+
+void ColosseumWindow::strengthenSpecialAttack() {
     for (std::int32_t& value : specialValues) {
         if (value > 0) value = add(value, 1);
     }
     for (std::size_t i = 0; i < specialValues.size(); ++i)
-        creature.writeNumber(c::kSpecialAttack + attack::kHealing + static_cast<int>(i), specialValues[i]);
+        game.creature().writeNumber(c::kSpecialAttack + attack::kHealing + static_cast<int>(i),
+                                    specialValues[i]);
     game.ports().dialogs.information(ae1.caption() + " de " + player.name + " está mais forte!");
 }
 
@@ -207,6 +212,7 @@ void ColosseumWindow::OpponentWins() {
     winner.addNumber(c::kPowerPractice, practiceGain(player.maxPower, opponent.maxPower));
     winner.save(opponentFile());
     opmemo = std::move(winner);
+    game.main().SavePlay();
 }
 
 void ColosseumWindow::brandChange() {

@@ -148,6 +148,8 @@ class ColosseumWindow : public GameWindow {
     void disablePlayerAttacks();
     void playScript(colosseum::Side side, colosseum::Attack attack);
     void trainChain(const char* type);
+    // A win after a chain of ten attacks of one type raises the special attack last used.
+    void strengthenSpecialAttack();
     void refChange();
     void moveChange();
     void endTurn(colosseum::Side side);

@@ -202,6 +202,7 @@ void MagicWindow::usarClick() {
         OpenCreature& caster = game.creature();
         for (const auto& [key, value] : pairs) castOnCaster(caster, kind, key, value);
         payForSpell();
+        game.main().SavePlay();
         return;
     }
     const std::int32_t cost = parseNumber(pod.caption());
@@ -223,6 +224,7 @@ void MagicWindow::usarClick() {
     } else {
         showSpellCast(first);
     }
+    game.main().SavePlay();
 }
 
 void MagicWindow::payForSpell() {

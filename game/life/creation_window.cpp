@@ -180,6 +180,7 @@ void CreationWindow::salvarClick() {
     agetimer.start();
     htimer.start();
     refreshBars();
+    main.SavePlay();
 }
 
 void CreationWindow::fillNewCreature() {

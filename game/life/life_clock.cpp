@@ -108,6 +108,7 @@ void CreationWindow::idadeChange() {
             poder.store(CharMemo.line(c::kMaxPower));
         }
         main.showCreature(CharMemo.line(c::kCurrentPicture));
+        main.SavePlay();
     }
     if (mayAscend()) main.EnableAscension();
 }

@@ -4,6 +4,7 @@
 #include "game/life/creation_window.h"
 #include "records/creature_record.h"
 #include "records/failure.h"
+#include "records/file_io.h"
 #include "records/markers.h"
 
 #include <filesystem>
@@ -140,19 +141,37 @@ void OpenCreature::open(const LineRecord& saved, std::string path) {
     creation.keepReadValuesWithin();
     creation.setLevelsAfresh();
     file = std::move(path);
+    fileBytes = saved.toFileBytes();
 }
 
 void OpenCreature::begin(std::string path) {
     file = std::move(path);
+    fileBytes = record().toFileBytes();
     for (int line : kLiveLines) liveCell(line).store(record().line(line));
     creation.keepReadValuesWithin();
     creation.setLevelsAfresh();
 }
 
+bool OpenCreature::hasOwnFile() const {
+    return file != c::kFallbackFile;
+}
+
+LineRecord OpenCreature::recordToSave() {
+    LineRecord saved = record();
+    for (int line : kLiveLines) saved.setLine(line, liveCell(line).text());
+    return saved;
+}
+
+void OpenCreature::save() {
+    writeWholeFileIfChanged(resolvedPath(game.workingFolder(), file), recordToSave().toFileBytes(),
+                            fileBytes);
+}
+
 void OpenCreature::saveAndClose() {
-    for (int line : kLiveLines) record().setLine(line, liveCell(line).text());
+    record().copyFrom(recordToSave());
     record().save(resolvedPath(game.workingFolder(), file));
     file = c::kFallbackFile;
+    fileBytes.reset();
 
     creation.bf.store("0");
     creation.bi.store("0");

@@ -5,6 +5,7 @@
 #include "records/line_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ class OpenCreature {
     OpenCreature(const OpenCreature&) = delete;
     OpenCreature& operator=(const OpenCreature&) = delete;
 
-    // The record; live values reach it only at the close.
+    // The record; live values reach it only at the close (a save while it is open writes them to the file
+    // alone).
     LineRecord& record();
     const LineRecord& record() const;
     const std::string& line(int number) const;
@@ -86,6 +88,11 @@ class OpenCreature {
     void open(const LineRecord& saved, std::string path);
     // Makes the record the creation window has just filled and saved to `path` the open creature.
     void begin(std::string path);
+    // Whether it has a file of its own: one it was opened from or made in, not the fallback.
+    bool hasOwnFile() const;
+    // The record with its live values written to its file, as a close writes it, while the record keeps
+    // the values saved at the opening; nothing is written when the file already holds it.
+    void save();
     // The live values written into the record, the record saved to its file, and the creature closed:
     // the file name back to the fallback, the bonuses gone and the live values back to "0".
     void saveAndClose();
@@ -93,10 +100,14 @@ class OpenCreature {
   private:
     // The cell that holds the live value of one of the record's live lines.
     ValueCell& liveCell(int line);
+    // The record as its file is to hold it: with the live values.
+    LineRecord recordToSave();
 
     Game& game;
     CreationWindow& creation;
     std::string file;
+    // What its file holds as the game last read or wrote it.
+    std::optional<std::string> fileBytes;
 };
 
 }  // namespace mrv

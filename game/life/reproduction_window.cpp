@@ -375,6 +375,7 @@ void ReproductionWindow::sesClick() {
     game.reg().recordFact(EventLogWindow::Fact::Births, ": Nasce " + bm.line(c::kName) + "!");
     babysn.store(marker::kNo);
     close();
+    game.main().SavePlay();
 }
 
 void ReproductionWindow::sssClick() {

@@ -212,11 +212,14 @@ void MainWindow::ativoChange() {
     bt1.setEnabled(open);
     agetimer.setEnabled(open);
     but(4).setEnabled(open);
+    if (open) playSavedAt = game.scheduler().now();
 }
 
 void MainWindow::agetimerTimer() {
     ValueCell& age = game.creature().liveAge();
     age.addNumber(1);
+    // On the tick that runs while a creature lives, so that keeping its play wakes the game no more.
+    if (game.scheduler().now() - playSavedAt >= kPlaySavedEvery) SavePlay();
 }
 
 bool MainWindow::creatureBornAndOpen() {

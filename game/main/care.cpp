@@ -116,6 +116,7 @@ void MainWindow::CreatureDies() {
     game.dispatcher().run([this] { closeCreatureWindows(CreatureLeaves::Dead); });
     creature.setLine(c::kCounterMagic, "0");
     world::keepSoul(info, creature);
+    SavePlay();
 }
 
 }  // namespace mrv

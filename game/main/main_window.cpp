@@ -4,6 +4,7 @@
 #include "game/activities/magic_window.h"
 #include "game/game.h"
 #include "game/life/creation_window.h"
+#include "game/life/open_creature.h"
 #include "game/life/opening_window.h"
 #include "game/world/about_window.h"
 #include "game/world/event_log_window.h"
@@ -12,12 +13,15 @@
 #include "game/world/world_window.h"
 #include "records/creature_record.h"
 #include "records/data_path.h"
+#include "records/failure.h"
+#include "records/file_io.h"
 #include "records/markers.h"
 #include "records/numbers.h"
 #include "records/world_record.h"
 
 #include <array>
 #include <exception>
+#include <functional>
 
 namespace mrv {
 namespace {
@@ -183,6 +187,7 @@ void MainWindow::FormCreate() {
 
     info.load(dataPath(dir.text(), world::kFile));
     worldLoaded = true;
+    worldBytes = info.toFileBytes();
     falacombo.setItems(phrases.load().lines());
     falacombo.text().store("");
 
@@ -288,24 +293,64 @@ void MainWindow::CloseCreature() {
     hcp1.setHint(kLegend);
     hcp2.setHint(kLegend);
 
-    for (const auto& [cell, line] : restoredCalendar) info.setLine(line, cell->text());
-    if (info.line(world::kName) != marker::kNil) {
-        WorldWindow& world = game.mundo();
-        info.setLine(world::kCode, world.code.value());
-        info.setLine(world::kName, world.nome.value());
-        info.setLine(world::kGoddess, world.deusa.value());
-        info.setLine(world::kGod, world.deus.value());
-    } else {
-        showMessage(kWorldFirst);
-    }
+    writePlayInto(info);
+    if (info.line(world::kName) == marker::kNil) showMessage(kWorldFirst);
 
     DisableCreatureButtons();
-    if (worldLoaded) apart.run([this] { info.save(dataPath(dir.text(), world::kFile)); });
+    apart.run([this] { saveWorld(); });
 
     creature.saveAndClose();
 
     loadPicture(ampic, kNoCreaturePicture);
     EnableCreatureMenus(info.line(world::kName) != marker::kNil);
+}
+
+void MainWindow::writePlayInto(LineRecord& world) {
+    for (const auto& [cell, line] : restoredCalendar) world.setLine(line, cell->text());
+    if (world.line(world::kName) == marker::kNil) return;
+    WorldWindow& definition = game.mundo();
+    world.setLine(world::kCode, definition.code.value());
+    world.setLine(world::kName, definition.nome.value());
+    world.setLine(world::kGoddess, definition.deusa.value());
+    world.setLine(world::kGod, definition.deus.value());
+}
+
+void MainWindow::saveWorld() {
+    if (!worldLoaded) return;
+    info.save(dataPath(dir.text(), world::kFile));
+    worldBytes = info.toFileBytes();
+}
+
+void MainWindow::SavePlay() {
+    if (ativo.text() != marker::kYes) return;
+    playSavedAt = game.scheduler().now();
+    std::optional<std::string> failure;
+    const auto apart = [&failure](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const Failure& failed) {
+            if (!failure) failure = failed.what();
+        }
+    };
+    apart([this] { game.musi().SaveMusicSettings(); });
+    apart([this] { game.reg().save(); });
+    apart([this] { game.magi().saveBook(); });
+    apart([this] { saveKept(phrases, LineRecord(falacombo.items())); });
+    apart([this] {
+        if (!worldLoaded) return;
+        LineRecord world = info;
+        writePlayInto(world);
+        writeWholeFileIfChanged(dataPath(dir.text(), world::kFile), world.toFileBytes(), worldBytes);
+    });
+    OpenCreature& creature = game.creature();
+    if (creature.hasOwnFile()) apart([&creature] { creature.save(); });
+
+    if (!failure) {
+        playFailureTold.reset();
+    } else if (failure != playFailureTold) {
+        playFailureTold = failure;
+        game.dispatcher().run([&failure] { throw Failure(*failure); });
+    }
 }
 
 void MainWindow::closeCreatureWindows(CreatureLeaves how) {

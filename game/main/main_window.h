@@ -7,6 +7,7 @@
 #include "records/line_record.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class MainWindow : public GameWindow {
     static constexpr WindowId kId = WindowId::Main;
 
     static constexpr const char* kWelcome = "Bem vindo ao Morvelo III";
+    // How much play at most a crash can cost.
+    static constexpr Millis kPlaySavedEvery = 60'000;
     static constexpr int kPictureRestLeft = 33;
     static constexpr int kPictureRestTop = 83;
     static constexpr int kPictureSize = 200;
@@ -54,6 +57,10 @@ class MainWindow : public GameWindow {
     // Replaces the phrases the player can say.
     void SetPhrases(std::vector<std::string> phrases);
     void CloseCreature();
+    // What a close writes, written while the creature is open, without closing anything: each file on its
+    // own, only where it changed since the game last wrote it, and the creature only to its own file. It
+    // never raises: a failure is told once, until a save succeeds.
+    void SavePlay();
     void OpenHomePage();
     // The open creature's death: its picture, its soul kept by the world, the windows closed.
     void CreatureDies();
@@ -228,6 +235,10 @@ class MainWindow : public GameWindow {
     // Every window that works on the open creature runs its closing and is gone, one whose closing fails
     // too; the first failure is told once they all are.
     void closeCreatureWindows(CreatureLeaves how);
+    // The calendar, and once the world is defined the world window's definition, as a close keeps them
+    // in the world.
+    void writePlayInto(LineRecord& world);
+    void saveWorld();
 
     std::array<ValueCell, kWindowFlagCount> windowFlags;
     KeptFile phrases;
@@ -238,6 +249,11 @@ class MainWindow : public GameWindow {
     // cell that start-up did not reach by the cell's placeholder text.
     bool worldLoaded = false;
     std::vector<std::pair<ValueCell*, int>> restoredCalendar;
+    // What the world file holds as the game last read or wrote it.
+    std::optional<std::string> worldBytes;
+    // When play was last saved while a creature lived, and the failure then told.
+    Millis playSavedAt = 0;
+    std::optional<std::string> playFailureTold;
 };
 
 }  // namespace mrv

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,14 +23,18 @@ namespace {
 constexpr const char* kDataFolders[] = {"texto", "img1",   "img2",  "img3",
                                         "taro",  "musica", "racas", "dominios"};
 
-// The whole program over a copy of the shipped data: every registered view opens and closes, and the
-// player's "Sair" ends the run cleanly, with no message box on the way.
-TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
-    testing::TempFolder folder;
+void copyShippedData(const testing::TempFolder& folder) {
     for (const char* data : kDataFolders) {
         std::filesystem::copy(std::string(MRV_PROGRAM_FOLDER) + data, folder.path(data),
                               std::filesystem::copy_options::recursive);
     }
+}
+
+// The whole program over a copy of the shipped data: every registered view opens and closes, and the
+// player's "Sair" ends the run cleanly, with no message box on the way.
+TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
+    testing::TempFolder folder;
+    copyShippedData(folder);
     QApplication::setQuitOnLastWindowClosed(false);
     app::GameProgram program(folder.path(""), folder.path(""));
     Game& game = program.game();
@@ -68,6 +73,26 @@ TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
                                         "AscForm",   "MusiForm",  "MagiForm", "regform",   "SobreForm"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
+}
+
+// The desktop ending the game (a logout, a shutdown, Ctrl+C) closes it as "Sair" does and ends it with
+// status 0, even with a box open that nobody is there to answer.
+TEST(GameProgram, TheDesktopEndingTheGameClosesItAsSairDoes) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        testing::TempFolder folder;
+        copyShippedData(folder);
+        QApplication::setQuitOnLastWindowClosed(false);
+        app::GameProgram program(folder.path(""), folder.path(""));
+        QTimer::singleShot(0, [&program, signal] {
+            QTimer::singleShot(100, [signal] { std::raise(signal); });
+            program.desktop().dispatcher.run([&program] { program.desktop().boxes.information("Olá"); });
+        });
+        EXPECT_EQ(program.run(), 0);
+        // The close wrote what a close writes.
+        EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
+        EXPECT_FALSE(program.desktop().host.view(program.game().main())->isVisible());
+    }
 }
 
 }  // namespace

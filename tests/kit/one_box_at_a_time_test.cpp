@@ -86,5 +86,20 @@ TEST(OneBoxAtATime, ABoxThatFailsToShowDoesNotHoldTheOthersBack) {
     EXPECT_EQ(boxes.events, (Lines{"open error Falhou", "close error Falhou"}));
 }
 
+// The desktop ending the program: nobody is there to answer, so nothing may wait for an answer.
+TEST(OneBoxAtATime, WithThePlayerAwayNoBoxWaitsAndEveryQuestionIsAnsweredNo) {
+    WaitingBoxes boxes;
+    OneBoxAtATime oneAtATime(boxes);
+    boxes.whileWaiting = [&] {
+        oneAtATime.error("Falhou");
+        oneAtATime.playerAway();
+    };
+    oneAtATime.information("Olá");
+    oneAtATime.warning("Cuidado");
+    oneAtATime.error("De novo");
+    EXPECT_FALSE(oneAtATime.confirm("Certeza?"));
+    EXPECT_EQ(boxes.events, (Lines{"open information Olá", "close information Olá"}));
+}
+
 }  // namespace
 }  // namespace mrv

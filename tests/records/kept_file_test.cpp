@@ -43,5 +43,23 @@ TEST(KeptFile, AFileReadInOrNotYetThereIsTheGames) {
     EXPECT_EQ(folder.read("novo.dat"), "Segundo\r\n");
 }
 
+// What the game last read or wrote is not written again; a file that went away is.
+TEST(KeptFile, WritingWhatItAlreadyHoldsWritesNothing) {
+    testing::TempFolder folder;
+    folder.write("registro.dat", "Um\r\n");
+    KeptFile chronicle(folder.path("registro.dat"));
+    const LineRecord read = chronicle.load();
+
+    folder.write("registro.dat", "mexido\r\n");
+    EXPECT_TRUE(chronicle.save(read));
+    EXPECT_EQ(folder.read("registro.dat"), "mexido\r\n");
+
+    chronicle.save(LineRecord(Lines{"Um", "Dois"}));
+    EXPECT_EQ(folder.read("registro.dat"), "Um\r\nDois\r\n");
+    std::filesystem::remove(folder.path("registro.dat"));
+    chronicle.save(LineRecord(Lines{"Um", "Dois"}));
+    EXPECT_EQ(folder.read("registro.dat"), "Um\r\nDois\r\n");
+}
+
 }  // namespace
 }  // namespace mrv

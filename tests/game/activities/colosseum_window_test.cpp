@@ -693,7 +693,10 @@ TEST_F(ColosseumWindowTest, TheSpecialAttackTrainsOnAChainOfItsOwnTypeAndGrowsWi
     Lines values;
     for (int line = 74; line <= 79; ++line) values.push_back(creature().line(line));
     EXPECT_EQ(values, (Lines{"0", "6", "0", "3", "0", "2"}));
-    EXPECT_EQ(fileBytes(folder.path("bicho.mrv")).find("Garra"), std::string::npos);
+    // A fight won is a moment worth keeping: the creature's file has it at once.
+    LineRecord saved;
+    saved.load(folder.path("bicho.mrv"));
+    for (int line = 74; line <= 79; ++line) EXPECT_EQ(saved.line(line), creature().line(line)) << line;
 }
 
 TEST_F(ColosseumWindowTest, TheBallThatNobodyTakesGoesToTheOpponentAfterItsTime) {
