@@ -28,14 +28,19 @@ GameProgram::~GameProgram() {
 }
 
 void GameProgram::endForTheDesktop() {
+    endAsked = true;
     shell.boxes.playerAway();
     shell.dispatcher.run([this] { rules.main().close(); });
-    // Before the main window shows, nothing has been played, and there is nothing to close.
     QApplication::exit(0);
 }
 
 int GameProgram::run() {
     rules.start();
+    // Asked while start-up showed a box: the main window had yet to show, and the loop to run.
+    if (endAsked) {
+        shell.dispatcher.run([this] { rules.main().close(); });
+        return 0;
+    }
     if (QWidget* window = shell.host.view(rules.main())) ui::reportFirstPaint(*window);
     return QApplication::exec();
 }

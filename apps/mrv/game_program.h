@@ -31,6 +31,7 @@ class GameProgram {
 
     ui::Desktop shell;
     Game rules;
+    bool endAsked = false;
     ui::EndRequests ending{[this] { endForTheDesktop(); }};
 };
 

@@ -95,5 +95,18 @@ TEST(GameProgram, TheDesktopEndingTheGameClosesItAsSairDoes) {
     }
 }
 
+// A world file that cannot be read stops the start-up on a box; the desktop ending the game then still
+// ends it, once the start-up is over, instead of leaving it running with nobody there.
+TEST(GameProgram, AnEndAskedWhileTheStartUpWaitsOnABoxEndsTheGame) {
+    testing::TempFolder folder;
+    copyShippedData(folder);
+    std::filesystem::remove(folder.path("texto/info.dat"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::GameProgram program(folder.path(""), folder.path(""));
+    QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(program.run(), 0);
+    EXPECT_FALSE(program.desktop().host.view(program.game().main())->isVisible());
+}
+
 }  // namespace
 }  // namespace mrv
