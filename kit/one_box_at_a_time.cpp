@@ -2,7 +2,6 @@
 
 #include "kit/log.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace mrv {
@@ -23,22 +22,17 @@ class Opened {
 
 }  // namespace
 
-template <typename Show>
-auto OneBoxAtATime::whileOpen(Show show) {
-    if constexpr (std::is_void_v<decltype(show())>) {
-        {
-            const Opened box(open);
-            show();
-        }
-        showWaitingErrors();
-    } else {
-        auto answer = [&] {
-            const Opened box(open);
-            return show();
-        }();
-        showWaitingErrors();
-        return answer;
+void OneBoxAtATime::whileOpen(const std::function<void()>& show) {
+    {
+        const Opened box(open);
+        show();
     }
+    showWaitingErrors();
+}
+
+bool OneBoxAtATime::shownToNobody(const std::string& text) {
+    if (away) logLine("not shown, the player being away: " + text);
+    return away;
 }
 
 void OneBoxAtATime::playerAway() {
@@ -47,17 +41,15 @@ void OneBoxAtATime::playerAway() {
 }
 
 void OneBoxAtATime::information(const std::string& text) {
-    if (away) return logLine("not shown, the player being away: " + text);
-    whileOpen([&] { boxes.information(text); });
+    if (!shownToNobody(text)) whileOpen([&] { boxes.information(text); });
 }
 
 void OneBoxAtATime::warning(const std::string& text) {
-    if (away) return logLine("not shown, the player being away: " + text);
-    whileOpen([&] { boxes.warning(text); });
+    if (!shownToNobody(text)) whileOpen([&] { boxes.warning(text); });
 }
 
 void OneBoxAtATime::error(const std::string& text) {
-    if (away) return logLine("not shown, the player being away: " + text);
+    if (shownToNobody(text)) return;
     if (open > 0) {
         waitingErrors.push_back(text);
         return;
@@ -66,11 +58,10 @@ void OneBoxAtATime::error(const std::string& text) {
 }
 
 bool OneBoxAtATime::confirm(const std::string& text) {
-    if (away) {
-        logLine("answered No, the player being away: " + text);
-        return false;
-    }
-    return whileOpen([&] { return boxes.confirm(text); });
+    // Nobody there answers No.
+    bool yes = false;
+    if (!shownToNobody(text)) whileOpen([&] { yes = boxes.confirm(text); });
+    return yes;
 }
 
 void OneBoxAtATime::showWaitingErrors() {

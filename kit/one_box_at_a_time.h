@@ -3,6 +3,7 @@
 #include "kit/ports.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace mrv {
@@ -25,9 +26,10 @@ class OneBoxAtATime : public Dialogs {
     void playerAway();
 
   private:
-    template <typename Show>
-    auto whileOpen(Show show);
+    void whileOpen(const std::function<void()>& show);
     void showWaitingErrors();
+    // True, once it is logged, when nobody is there to see a box.
+    bool shownToNobody(const std::string& text);
 
     Dialogs& boxes;
     bool away = false;

@@ -219,13 +219,12 @@ void writeWholeFileAtomically(const std::string& path, std::string_view bytes) {
     }
 }
 
-bool writeWholeFileIfChanged(const std::string& path, std::string_view bytes,
+void writeWholeFileIfChanged(const std::string& path, std::string_view bytes,
                              std::optional<std::string>& known) {
     struct stat held {};
-    if (known == bytes && ::stat(path.c_str(), &held) == 0 && S_ISREG(held.st_mode)) return false;
+    if (known == bytes && ::stat(path.c_str(), &held) == 0 && S_ISREG(held.st_mode)) return;
     writeWholeFileAtomically(path, bytes);
     known = std::string(bytes);
-    return true;
 }
 
 bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {

@@ -21,8 +21,8 @@ std::string readWholeFile(const std::string& path);
 void writeWholeFileAtomically(const std::string& path, std::string_view bytes);
 // The same, unless `known` says the file already holds these bytes and it is still there as a file: then
 // nothing is written. `known` holds what the file was last read with or written with by the game; it takes
-// the bytes once they are written. True when it wrote.
-bool writeWholeFileIfChanged(const std::string& path, std::string_view bytes,
+// the bytes once they are written.
+void writeWholeFileIfChanged(const std::string& path, std::string_view bytes,
                              std::optional<std::string>& known);
 
 // The same, but only where no file of that name is: a file that is there, or that another writer

@@ -45,6 +45,16 @@ Desktop::Desktop(QString title)
     makeDisabledTextReadable();
 }
 
+int Desktop::exec() {
+    return ended ? 0 : QApplication::exec();
+}
+
+void Desktop::endForTheDesktop() {
+    ended = true;
+    boxes.playerAway();
+    QApplication::exit(0);
+}
+
 void Desktop::registerView(const std::string& windowName, std::function<std::unique_ptr<QWidget>()> build) {
     host.registerView(windowName, [this, build = std::move(build)](Window& window) {
         std::unique_ptr<QWidget> view = build();

@@ -3,6 +3,7 @@
 #include "kit/dispatcher.h"
 #include "kit/one_box_at_a_time.h"
 #include "kit/ports.h"
+#include "ui/end_requests.h"
 #include "ui/media/qt_media_player.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_dialogs.h"
@@ -37,6 +38,13 @@ class Desktop {
     // are reported on the log, since they mean a view and its rules have drifted apart.
     void registerView(const std::string& windowName, std::function<std::unique_ptr<QWidget>()> build);
 
+    // Runs the main loop until the program ends. The desktop can end it too (a signal, a logout): the loop
+    // is left once what was under way has finished, with no box left waiting for a player who is not
+    // there, and at once when the end was asked before the loop ran (while a box of the start-up showed).
+    int exec();
+    // Whether the desktop asked the program to end: what the player's "Sair" does is then still to do.
+    bool endAsked() const { return ended; }
+
     QtScheduler scheduler;
     QtDialogs dialogs;
     OneBoxAtATime boxes{dialogs};
@@ -47,6 +55,12 @@ class Desktop {
     QtShell shell;
     QtMediaPlayer media;
     QtFontDialogs fonts;
+
+  private:
+    void endForTheDesktop();
+
+    bool ended = false;
+    EndRequests ending{[this] { endForTheDesktop(); }};
 };
 
 }  // namespace mrv::ui

@@ -27,22 +27,13 @@ GameProgram::~GameProgram() {
     shell.host.releaseViews();
 }
 
-void GameProgram::endForTheDesktop() {
-    endAsked = true;
-    shell.boxes.playerAway();
-    shell.dispatcher.run([this] { rules.main().close(); });
-    QApplication::exit(0);
-}
-
 int GameProgram::run() {
     rules.start();
-    // Asked while start-up showed a box: the main window had yet to show, and the loop to run.
-    if (endAsked) {
-        shell.dispatcher.run([this] { rules.main().close(); });
-        return 0;
-    }
     if (QWidget* window = shell.host.view(rules.main())) ui::reportFirstPaint(*window);
-    return QApplication::exec();
+    const int status = shell.exec();
+    // The desktop ending the game (a logout, a shutdown) closes it as "Sair" does.
+    if (shell.endAsked()) shell.dispatcher.run([this] { rules.main().close(); });
+    return status;
 }
 
 }  // namespace mrv::app

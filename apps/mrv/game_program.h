@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "ui/desktop.h"
-#include "ui/end_requests.h"
 
 #include <string>
 
@@ -26,13 +25,8 @@ class GameProgram {
     Game& game() { return rules; }
 
   private:
-    // The desktop ending the game closes it as "Sair" does, with nobody to answer a box on the way.
-    void endForTheDesktop();
-
     ui::Desktop shell;
     Game rules;
-    bool endAsked = false;
-    ui::EndRequests ending{[this] { endForTheDesktop(); }};
 };
 
 }  // namespace mrv::app

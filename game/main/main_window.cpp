@@ -274,16 +274,12 @@ void MainWindow::CloseCreature() {
         });
     }
 
-    apart.run([this] { game.musi().SaveMusicSettings(); });
+    saveKeptFiles([&apart](const std::function<void()>& save) { apart.run(save); });
     stopMovements();
     showMessage(kWelcome);
-
-    apart.run([this] { game.reg().save(); });
-    apart.run([this] { game.magi().saveBook(); });
     enfeite.hide();
     game.circ().roda.store("0");
     Falacaption.setCaption("");
-    apart.run([this] { saveKept(phrases, LineRecord(falacombo.items())); });
 
     ativo.store(marker::kNo);
     for (Shape* bar : {&hbar, &cbar, &pbar}) {
@@ -297,7 +293,7 @@ void MainWindow::CloseCreature() {
     if (info.line(world::kName) == marker::kNil) showMessage(kWorldFirst);
 
     DisableCreatureButtons();
-    apart.run([this] { saveWorld(); });
+    apart.run([this] { saveWorld(info); });
 
     creature.saveAndClose();
 
@@ -315,10 +311,16 @@ void MainWindow::writePlayInto(LineRecord& world) {
     world.setLine(world::kGod, definition.deus.value());
 }
 
-void MainWindow::saveWorld() {
-    if (!worldLoaded) return;
-    info.save(dataPath(dir.text(), world::kFile));
-    worldBytes = info.toFileBytes();
+void MainWindow::saveKeptFiles(const std::function<void(const std::function<void()>&)>& apart) {
+    apart([this] { game.musi().SaveMusicSettings(); });
+    apart([this] { game.reg().save(); });
+    apart([this] { game.magi().saveBook(); });
+    apart([this] { saveKept(phrases, LineRecord(falacombo.items())); });
+}
+
+void MainWindow::saveWorld(const LineRecord& world) {
+    if (worldLoaded)
+        writeWholeFileIfChanged(dataPath(dir.text(), world::kFile), world.toFileBytes(), worldBytes);
 }
 
 void MainWindow::SavePlay() {
@@ -332,15 +334,11 @@ void MainWindow::SavePlay() {
             if (!failure) failure = failed.what();
         }
     };
-    apart([this] { game.musi().SaveMusicSettings(); });
-    apart([this] { game.reg().save(); });
-    apart([this] { game.magi().saveBook(); });
-    apart([this] { saveKept(phrases, LineRecord(falacombo.items())); });
+    saveKeptFiles(apart);
     apart([this] {
-        if (!worldLoaded) return;
         LineRecord world = info;
         writePlayInto(world);
-        writeWholeFileIfChanged(dataPath(dir.text(), world::kFile), world.toFileBytes(), worldBytes);
+        saveWorld(world);
     });
     OpenCreature& creature = game.creature();
     if (creature.hasOwnFile()) apart([&creature] { creature.save(); });

@@ -7,6 +7,7 @@
 #include "records/line_record.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -238,7 +239,10 @@ class MainWindow : public GameWindow {
     // The calendar, and once the world is defined the world window's definition, as a close keeps them
     // in the world.
     void writePlayInto(LineRecord& world);
-    void saveWorld();
+    // The music settings, the chronicle, the spell book and the phrases, each run by `apart` on its own.
+    void saveKeptFiles(const std::function<void(const std::function<void()>&)>& apart);
+    // Nothing is written over a world that did not load.
+    void saveWorld(const LineRecord& world);
 
     std::array<ValueCell, kWindowFlagCount> windowFlags;
     KeptFile phrases;
