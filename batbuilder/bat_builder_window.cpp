@@ -28,9 +28,19 @@ const FileDialogRequest kOpenAddOnFile{"Todos os arquivos (*.*)|*.*", 1, "", "",
 BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage, std::string gameFolder)
     : Window("mrvbatform", "Criador de arquivos *.bat para Morvelo III", ports.windows),
       group(*this, "group", "Pasta destino", {kTargetNames.begin(), kTargetNames.end()}, 0),
+      guide(ports.windows, gameFolder),
       ports(ports),
       homePage(std::move(homePage)),
       gameFolder(std::move(gameFolder)) {
+    batmemo.setHint("As linhas do arquivo *.bat, que você também pode editar aqui");
+    fileedit.setHint("O nome de um arquivo do complemento, sem a pasta");
+    Button2.setHint("Escolha um arquivo do complemento");
+    group.setHint("A pasta do jogo para onde o arquivo vai");
+    b1.setHint("Acrescenta a linha que move o arquivo para a pasta escolhida");
+    mensagem.setHint("Uma mensagem que o arquivo *.bat mostra ao ser executado");
+    b2.setHint("Acrescenta a linha que mostra a mensagem");
+    Button3.setHint("Acrescenta a linha que apaga o arquivo *.bat depois de tudo");
+    Button1.setHint("Abre a página do Morvelo III no navegador");
     fileedit.text().setOnChange([this] { fileeditChange(); });
     mensagem.text().setOnChange([this] { mensagemChange(); });
     b1.setDefault(true);
@@ -45,6 +55,7 @@ BatBuilderWindow::BatBuilderWindow(Ports ports, std::string homePage, std::strin
     SalvarComo1.onClick = [this] { SalvarComo1Click(); };
     Instalar1.onClick = [this] { Instalar1Click(); };
     Sair1.onClick = [this] { Sair1Click(); };
+    Conteudo1.onClick = [this] { Conteudo1Click(); };
     onClose = [this] { FormClose(); };
     onCloseQuery = [this] { return mayDiscardChanges(); };
 }
@@ -107,6 +118,10 @@ void BatBuilderWindow::Instalar1Click() {
 
 void BatBuilderWindow::Sair1Click() {
     close();
+}
+
+void BatBuilderWindow::Conteudo1Click() {
+    if (!guide.open(kGuideSection)) ports.dialogs.information(GuidePage::kUnreadable);
 }
 
 void BatBuilderWindow::Button2Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guide/guide_window.h"
 #include "kit/controls.h"
 #include "kit/window.h"
 
@@ -15,6 +16,7 @@ class BatBuilderWindow : public Window {
     static constexpr const char* kNewFileName = "erro.bat";
     static constexpr const char* kNewFileStatus = "Arquivo novo";
     static constexpr const char* kDiscardQuestion = "Descartar as alterações não salvas?";
+    static constexpr const char* kGuideSection = "Criador de arquivos *.bat";
 
     // `homePage` is the address "Morvelo III OnLine" opens; `gameFolder` the folder "Instalar no jogo..."
     // offers first.
@@ -34,6 +36,7 @@ class BatBuilderWindow : public Window {
     // Installs an add-on from its batch file on a desktop that cannot run one: nothing in it is run.
     void Instalar1Click();
     void Sair1Click();
+    void Conteudo1Click();
     void Button2Click();
     void b1Click();
     void b2Click();
@@ -60,6 +63,9 @@ class BatBuilderWindow : public Window {
     MenuItem SalvarComo1{*this, "SalvarComo1", "Salvar &como..."};
     MenuItem Instalar1{*this, "Instalar1", "&Instalar no jogo..."};
     MenuItem Sair1{*this, "Sair1", "Sai&r"};
+    MenuItem Conteudo1{*this, "Conteudo1", "&Conteúdo", "F1"};
+    // The player's guide, read from the game folder and opened at the builder's section.
+    GuideWindow guide;
 
   private:
     void addLine(const std::string& line);

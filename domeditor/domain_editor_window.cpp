@@ -31,9 +31,21 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
                                        Pick pick)
     : Window("eddomform", "Morvelo III - Editor de Domínios", ports.windows),
       Timer1(scheduler, kGuideRestMs),
+      guide(ports.windows, programFolder),
       ports(ports),
       programFolder(std::move(programFolder)),
       pick(std::move(pick)) {
+    dommemo.setHint("O arquivo do domínio, que você também pode editar aqui");
+    nome.setHint("O nome do domínio");
+    forc.setHint("A Força máxima que o familiar alcança conquistando o domínio");
+    int_.setHint("A Inteligência máxima que o familiar alcança conquistando o domínio");
+    pod.setHint("O Poder máximo que o familiar alcança conquistando o domínio");
+    numer.setHint("O número do passo a procurar ou definir");
+    tipo.setHint("O desafio do passo: Nil é um passo livre, End o fim do domínio");
+    dif.setHint("A dificuldade do desafio do passo");
+    desc.setHint("O texto que descreve o passo");
+    fig.setHint("A figura do passo, de 105 por 105 pixels");
+    Panda.setHint("Clique para uma dica do editor");
     tipo.setEditable(true);
     tipo.setItems(kStepTypes);
     tipo.text().store(domain::kFreeStep);
@@ -47,6 +59,7 @@ DomainEditorWindow::DomainEditorWindow(Ports ports, Scheduler& scheduler, std::s
     Salvar1.onClick = [this] { Salvar1Click(); };
     SalvarComo1.onClick = [this] { SalvarComo1Click(); };
     Sair1.onClick = [this] { Sair1Click(); };
+    Conteudo1.onClick = [this] { Conteudo1Click(); };
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
@@ -160,6 +173,10 @@ void DomainEditorWindow::Sair1Click() {
     close();
 }
 
+void DomainEditorWindow::Conteudo1Click() {
+    if (!guide.open(kGuideSection)) ports.dialogs.information(GuidePage::kUnreadable);
+}
+
 void DomainEditorWindow::Button1Click() {
     LineRecord file = document();
     domain::writeStep(file, parseNumber(numer.value()),
@@ -221,10 +238,12 @@ void DomainEditorWindow::showStep(const LineRecord& record, int step) {
 }
 
 void DomainEditorWindow::explain(Label& label, const char* explanation) {
+    label.setHint("Clique para o guia explicar este campo");
     label.onClick = [this, explanation] { aju.setCaption(explanation); };
 }
 
 void DomainEditorWindow::explain(Button& button, const char* explanation) {
+    button.setHint(explanation);
     button.onMouseMove = [this, explanation] { aju.setCaption(explanation); };
 }
 

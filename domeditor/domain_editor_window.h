@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guide/guide_window.h"
 #include "kit/controls.h"
 #include "kit/scheduler.h"
 #include "kit/window.h"
@@ -26,6 +27,7 @@ class DomainEditorWindow : public Window {
     static constexpr Millis kGuideBlinkMs = 300;
     static const std::array<const char*, 5> kGuideTips;
     static constexpr const char* kDiscardQuestion = "Descartar as alterações não salvas do domínio?";
+    static constexpr const char* kGuideSection = "Editor de Domínios";
 
     DomainEditorWindow(Ports ports, Scheduler& scheduler, std::string programFolder, Pick pick);
 
@@ -41,6 +43,7 @@ class DomainEditorWindow : public Window {
     void Salvar1Click();
     void SalvarComo1Click();
     void Sair1Click();
+    void Conteudo1Click();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -80,7 +83,10 @@ class DomainEditorWindow : public Window {
     MenuItem Salvar1{*this, "Salvar1", "&Salvar"};
     MenuItem SalvarComo1{*this, "SalvarComo1", "Salvar &Como..."};
     MenuItem Sair1{*this, "Sair1", "Sai&r"};
+    MenuItem Conteudo1{*this, "Conteudo1", "&Conteúdo", "F1"};
     Timer Timer1;
+    // The player's guide, opened at the editor's section.
+    GuideWindow guide;
 
   private:
     LineRecord document() const;

@@ -18,6 +18,7 @@
 #include "game/main/main_window.h"
 #include "game/world/about_window.h"
 #include "game/world/event_log_window.h"
+#include "game/world/help_window.h"
 #include "game/world/music_window.h"
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
@@ -64,6 +65,7 @@ constexpr std::array<WindowEntry, kWindowCount> kRegistry = {{
     entry<MagicWindow>("MagiForm", F::magi, 10, 16, 9),
     entry<EventLogWindow>("regform", F::reg, 16, 15, 0),
     entry<AboutWindow>("SobreForm", F::sobre, 0, 17, 0),
+    entry<HelpWindow>("AjudaForm", F::ajuda, 0, 18, 0),
 }};
 
 constexpr bool inCreationOrder() {

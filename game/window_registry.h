@@ -34,8 +34,9 @@ enum class WindowId {
     Magic,
     EventLog,
     About,
+    Help,
 };
-inline constexpr std::size_t kWindowCount = 21;
+inline constexpr std::size_t kWindowCount = 22;
 
 constexpr std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
@@ -62,9 +63,10 @@ enum class WindowFlag {
     musi,
     magi,
     reg,
-    sobre
+    sobre,
+    ajuda
 };
-inline constexpr std::size_t kWindowFlagCount = 19;
+inline constexpr std::size_t kWindowFlagCount = 20;
 
 constexpr std::size_t indexOf(WindowFlag flag) {
     return static_cast<std::size_t>(flag);

@@ -21,6 +21,7 @@
 #include "game/world/view/music_view.h"
 #include "game/world/view/shadows_book_view.h"
 #include "game/world/view/world_window_view.h"
+#include "guide/view/guide_view.h"
 
 #include <QWidget>
 
@@ -51,6 +52,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::ShadowsBook, makeShadowsBookView},
     {WindowId::About, makeAboutView},
     {WindowId::Colosseum, makeColosseumView},
+    {WindowId::Help, makeGuideView},
 };
 
 }  // namespace

@@ -141,6 +141,10 @@ void RichText::alignParagraph(Alignment alignment) {
     request({.action = Action::Align, .alignment = alignment});
 }
 
+void RichText::followLink(const std::string& heading) {
+    if (acceptsInput() && onLink) onLink(heading);
+}
+
 void RichText::request(Request next) {
     next.number = requested.number + 1;
     requested = std::move(next);

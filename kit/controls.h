@@ -52,8 +52,18 @@ class Control {
     void setVisible(bool visible) { update(isVisible, visible); }
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
-    const std::string& hint() const { return hintText; }
+    // What the player reads on pointing at it: while it is disabled, why, when a reason was given.
+    const std::string& hint() const { return !isEnabled && !offReason.empty() ? offReason : hintText; }
+    // What it is for, whether it is on or off: what a screen reader names it by.
+    const std::string& plainHint() const { return hintText; }
     void setHint(std::string_view hint) { update(hintText, std::string(hint)); }
+    // Why the player cannot use it, read in place of the hint while it is disabled; empty, the hint
+    // stays. Enabling it brings the hint back.
+    void setDisabledHint(std::string_view reason) { update(offReason, std::string(reason)); }
+    void disableFor(std::string_view reason) {
+        setDisabledHint(reason);
+        setEnabled(false);
+    }
 
     // Unset colours and geometry leave the view's own.
     const std::optional<Color>& color() const { return background; }
@@ -92,6 +102,7 @@ class Control {
     bool isEnabled = true;
     bool isVisible = true;
     std::string hintText;
+    std::string offReason;
     std::optional<Color> background;
     std::optional<Color> foreground;
     std::optional<Geometry> bounds;
@@ -182,11 +193,20 @@ class RichText : public Control {
   public:
     using Control::Control;
 
-    enum class Action { None, StyleSelection, Align, Cut, Copy, Paste, SelectAll };
+    enum class Action { None, StyleSelection, Align, Cut, Copy, Paste, SelectAll, Reveal };
+    // Characters of one paragraph, counted in UTF-16 units as the view counts them.
+    struct Place {
+        int paragraph = 0;
+        int start = 0;
+        int length = 0;
+
+        bool operator==(const Place&) const = default;
+    };
     struct Request {
         Action action = Action::None;
         TextStyle style = {};
         Alignment alignment = Alignment::Left;
+        Place place = {};
         // Counts the requests, so that the view tells a new one from the one it carried out.
         int number = 0;
     };
@@ -213,10 +233,20 @@ class RichText : public Control {
     void copy() { request({.action = Action::Copy}); }
     void paste() { request({.action = Action::Paste}); }
     void selectAll() { request({.action = Action::SelectAll}); }
+    // Scrolls the place's paragraph to the top of the view and selects the place.
+    void reveal(Place place) { request({.action = Action::Reveal, .place = place}); }
     const Request& lastRequest() const { return requested; }
+
+    // The game's folder, whose pictures the document may show; empty, it shows none.
+    const std::string& pictureFolder() const { return pictures; }
+    void setPictureFolder(std::string folder) { update(pictures, std::move(folder)); }
+
+    // The player followed a link of the document to the heading it names.
+    void followLink(const std::string& heading);
 
     Handler onChange;
     Handler onSelectionChange;
+    std::function<void(const std::string& heading)> onLink;
 
   private:
     void request(Request next);
@@ -226,6 +256,7 @@ class RichText : public Control {
     bool isReadOnly = false;
     TextStyle selected;
     Request requested;
+    std::string pictures;
 };
 
 class Button : public Control {

@@ -3,9 +3,44 @@
 #include "records/markers.h"
 #include "records/numbers.h"
 
+#include <string_view>
+
 namespace mrv::race {
 
 namespace c = mrv::creature;
+
+namespace {
+
+// The words that follow the race's sex.
+struct Wording {
+    const char* article;
+    const char* sex;
+    const char* children;
+    const char* adults;
+    const char* leader;
+};
+
+constexpr Wording kMasculine = {"Os ", "s são uma raça do sexo Masculino que vivem ",
+                                " mêses, tornam-se meninos com ", " anos, tornam-se adultos com ",
+                                ", e o líder atual é "};
+constexpr Wording kFeminine = {"As ", "s são uma raça do sexo Feminino que vivem ",
+                               " mêses, tornam-se meninas com ", " anos, tornam-se adultas com ",
+                               ", e a líder atual é "};
+
+// Each leadership criterion as the description words it.
+constexpr std::pair<std::string_view, const char*> kCriterionPhrases[] = {
+    {"Idade", "a idade"}, {"Hmax", "o Humor Máximo"}, {"Hmin", "o Humor Mínimo"},
+    {"For", "a Força"},   {"Int", "a Inteligência"},  {"Pod", "o Poder"},
+};
+
+const char* criterionPhrase(const LineRecord& race) {
+    for (const auto& [code, phrase] : kCriterionPhrases) {
+        if (code == race.line(kCriterion)) return phrase;
+    }
+    return "";
+}
+
+}  // namespace
 
 const std::array<LineCopy, 47> kCopiedIntoCreature = [] {
     std::array<LineCopy, 47> copies{};
@@ -49,6 +84,28 @@ void scaleAgesInto(const LineRecord& race, LineRecord& creature, std::int32_t ag
         creature.setNumber(scaled.creatureLine,
                            divide(multiply(race.number(scaled.raceLine), ageFactor), divisor));
     }
+}
+
+std::string description(const LineRecord& race) {
+    const Wording* words = race.line(kSex) == marker::kMale     ? &kMasculine
+                           : race.line(kSex) == marker::kFemale ? &kFeminine
+                                                                : nullptr;
+    if (!words) return {};
+    const auto years = [&race](int line) { return numberText(divide(race.number(line), c::kTicksPerYear)); };
+    const std::string lifeSpan = race.line(kLifeSpan) == marker::kImmortal
+                                     ? std::string("indefinidamente. ")
+                                     : "em média " + years(kLifeSpan) + " anos. ";
+    const auto attackName = [&race](int number) {
+        return race.line(kAttacks + number * attack::kLineCount + attack::kName);
+    };
+    return words->article + race.line(kName) + words->sex + lifeSpan + "Nascem com " +
+           numberText(divide(race.number(kBirthAge), c::kTicksPerMonth)) + words->children +
+           years(kChildhoodAge) + " anos, tornam-se jovens com " + years(kYouthAge) + words->adults +
+           years(kAdulthoodAge) + " anos, e tornam-se superiores com " + years(kSuperiorAge) +
+           " anos, em média. Cada vez que avançam um estágio de crescimento ganham " +
+           race.line(kStagePowerGain) + " pontos em Poder. Seus ataques são " + attackName(0) + ", " +
+           attackName(1) + " e " + attackName(2) + ". O critério de liderança é " + criterionPhrase(race) +
+           words->leader + race.line(kLeaderName) + ", com um valor de " + race.line(kLeaderValue) + ".";
 }
 
 }  // namespace mrv::race

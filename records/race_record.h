@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The race file (".rc3"): 98 numbered lines describing a race, its attacks and its current leader.
 namespace mrv::race {
@@ -69,5 +70,9 @@ extern const std::array<LineCopy, 5> kScaledIntoCreature;
 // number.
 void scaleAgesInto(const LineRecord& race, LineRecord& creature, std::int32_t ageFactor,
                    std::int32_t stageDivisor);
+
+// The paragraph the race dome shows about the race: its ages, power gain, attacks and leader, worded for
+// its sex; empty for a race of neither sex. Raises the number failure on an age that is not a number.
+std::string description(const LineRecord& race);
 
 }  // namespace mrv::race

@@ -18,7 +18,9 @@ constexpr std::size_t kControlWordLimit = 32;
 constexpr char32_t kLineSeparator = 0x2028;
 constexpr char32_t kReplacement = 0xFFFD;
 
-enum class Destination { Text, FontTable, ColorTable, Skipped };
+constexpr int kDeepestHeading = 8;
+
+enum class Destination { Text, FontTable, ColorTable, FieldInstruction, Skipped };
 
 struct GroupState {
     Destination destination = Destination::Text;
@@ -30,47 +32,25 @@ struct GroupState {
     bool strikeOut = false;
     int color = 0;
     Alignment alignment = Alignment::Left;
+    int headingLevel = -1;  // -1: a paragraph of text
     int unicodeSkip = 1;
+    // Inside a field: the heading its result leads to, or a picture that stands in place of its result.
+    std::string link;
+    bool pictureField = false;
 };
 
 // Groups whose content is never text of the document, named by their first control word.
 bool isSkippedDestination(std::string_view word) {
-    static constexpr std::array<std::string_view, 36> kSkipped = {"stylesheet",
-                                                                  "info",
-                                                                  "pict",
-                                                                  "object",
-                                                                  "header",
-                                                                  "headerl",
-                                                                  "headerr",
-                                                                  "headerf",
-                                                                  "footer",
-                                                                  "footerl",
-                                                                  "footerr",
-                                                                  "footerf",
-                                                                  "footnote",
-                                                                  "annotation",
-                                                                  "fldinst",
-                                                                  "themedata",
-                                                                  "colorschememapping",
-                                                                  "latentstyles",
-                                                                  "datastore",
-                                                                  "listtable",
-                                                                  "listoverridetable",
-                                                                  "rsidtbl",
-                                                                  "generator",
-                                                                  "xmlnstbl",
-                                                                  "mmathPr",
-                                                                  "pgdsctbl",
-                                                                  "bkmkstart",
-                                                                  "bkmkend",
-                                                                  "nonshppict",
-                                                                  "shppict",
-                                                                  "revtbl",
-                                                                  "filetbl",
-                                                                  "private",
-                                                                  "userprops",
-                                                                  "docvar",
-                                                                  "atnid"};
+    static constexpr std::array<std::string_view, 35> kSkipped = {
+        "stylesheet",   "info",       "pict",      "object",
+        "header",       "headerl",    "headerr",   "headerf",
+        "footer",       "footerl",    "footerr",   "footerf",
+        "footnote",     "annotation", "themedata", "colorschememapping",
+        "latentstyles", "datastore",  "listtable", "listoverridetable",
+        "rsidtbl",      "generator",  "xmlnstbl",  "mmathPr",
+        "pgdsctbl",     "bkmkstart",  "bkmkend",   "nonshppict",
+        "shppict",      "revtbl",     "filetbl",   "private",
+        "userprops",    "docvar",     "atnid"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -108,6 +88,46 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The two fields the reader understands, as word processors write their instructions:
+// INCLUDEPICTURE "img1/x.bmp" and HYPERLINK \l "Heading". Any other field shows its result as text.
+struct FieldInstruction {
+    std::string picture;
+    std::string link;
+};
+
+// The words of an instruction: quoted arguments whole, switches such as \l as words of their own.
+std::vector<std::string> instructionWords(std::string_view instruction) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < instruction.size()) {
+        if (instruction[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (instruction[at] == '"') {
+            const std::size_t close = instruction.find('"', at + 1);
+            const std::size_t end = close == std::string_view::npos ? instruction.size() : close;
+            words.emplace_back(instruction.substr(at + 1, end - at - 1));
+            at = end + 1;
+            continue;
+        }
+        const std::size_t end = std::min(instruction.find_first_of(" \"", at), instruction.size());
+        words.emplace_back(instruction.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+FieldInstruction readInstruction(std::string_view instruction) {
+    const std::vector<std::string> words = instructionWords(instruction);
+    if (words.size() >= 2 && words[0] == "INCLUDEPICTURE") return {.picture = words[1], .link = {}};
+    if (words.size() >= 3 && words[0] == "HYPERLINK") {
+        const auto local = std::find(words.begin() + 1, words.end() - 1, "\\l");
+        if (local != words.end() - 1) return {.picture = {}, .link = *(local + 1)};
+    }
+    return {};
+}
+
 class Reader {
   public:
     explicit Reader(std::string_view bytes) : in(bytes) {}
@@ -132,8 +152,11 @@ class Reader {
         if (c == '}') {
             if (!groups.empty()) {
                 if (state.destination == Destination::FontTable) finishFontName();
+                const bool instructionEnds = state.destination == Destination::FieldInstruction;
                 state = groups.back();
                 groups.pop_back();
+                if (instructionEnds && state.destination != Destination::FieldInstruction)
+                    finishInstruction();
             }
             pendingUnicodeSkip = 0;
             groupStart = false;
@@ -219,6 +242,8 @@ class Reader {
             starred = false;
             if (word == "fonttbl") return enter(Destination::FontTable);
             if (word == "colortbl") return enter(Destination::ColorTable);
+            if (word == "fldinst") return enter(Destination::FieldInstruction);
+            if (word == "fldrslt" && state.pictureField) return enter(Destination::Skipped);
             if (isSkippedDestination(word) || (wasStarred && word != "fldrslt")) {
                 return enter(Destination::Skipped);
             }
@@ -243,6 +268,11 @@ class Reader {
         }
         if (word == "pard") {
             state.alignment = Alignment::Left;
+            state.headingLevel = -1;
+            return;
+        }
+        if (word == "outlinelevel") {
+            state.headingLevel = std::clamp(value, -1, kDeepestHeading);
             return;
         }
         if (word == "plain") {
@@ -283,6 +313,19 @@ class Reader {
     void enter(Destination destination) {
         state.destination = destination;
         if (destination == Destination::FontTable) fontNumber = -1;
+        if (destination == Destination::FieldInstruction) instruction.clear();
+    }
+
+    // Back in the field's own group once its instruction is read: what it says holds for its result.
+    void finishInstruction() {
+        const FieldInstruction field = readInstruction(instruction);
+        instruction.clear();
+        if (!field.picture.empty()) {
+            state.pictureField = true;
+            flush();
+            appendPicture(paragraph, field.picture);
+        }
+        if (!field.link.empty()) state.link = field.link;
     }
 
     void fontTableWord(std::string_view word, int value) {
@@ -343,6 +386,10 @@ class Reader {
             fontName += decodeWindows1252(std::string_view(reinterpret_cast<const char*>(&byte), 1));
             return;
         }
+        if (state.destination == Destination::FieldInstruction) {
+            instruction += decodeWindows1252(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+            return;
+        }
         if (state.destination == Destination::ColorTable) {
             if (byte != ';') return;
             colors.push_back(colorGiven ? std::optional<TextColor>(pendingColor) : std::nullopt);
@@ -365,22 +412,24 @@ class Reader {
     }
 
     void text(char32_t code) {
-        if (state.destination != Destination::Text || (code < 0x20 && code != U'\t')) return;
+        if (code < 0x20 && code != U'\t') return;
         std::string utf8;
         appendUtf8(utf8, code);
-        appendText(utf8);
+        if (state.destination == Destination::FieldInstruction) instruction += utf8;
+        if (state.destination == Destination::Text) appendText(utf8);
     }
 
     void appendText(std::string_view utf8) {
         TextStyle style = currentStyle();
-        if (!pending.empty() && !(style == pendingStyle)) flush();
+        if (!pending.empty() && (!(style == pendingStyle) || state.link != pendingLink)) flush();
         pending += utf8;
         pendingStyle = std::move(style);
+        pendingLink = state.link;
     }
 
     void flush() {
         if (pending.empty()) return;
-        appendRun(paragraph, pending, pendingStyle);
+        appendRun(paragraph, pending, pendingStyle, pendingLink);
         pending.clear();
     }
 
@@ -411,6 +460,7 @@ class Reader {
         flush();
         if (!marked && paragraph.runs.empty()) return;
         paragraph.alignment = state.alignment;
+        if (state.headingLevel >= 0) paragraph.headingLevel = state.headingLevel;
         document.paragraphs.push_back(std::move(paragraph));
         paragraph = {};
     }
@@ -432,8 +482,11 @@ class Reader {
     TextColor pendingColor;
     bool colorGiven = false;
 
+    std::string instruction;
+
     std::string pending;
     TextStyle pendingStyle;
+    std::string pendingLink;
     Paragraph paragraph;
     RichDocument document;
 };
@@ -452,6 +505,15 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
         ++at;
     }
     return code;
+}
+
+// A field's argument between quotes, which it cannot hold.
+std::string quotedArgument(std::string_view argument) {
+    std::string quoted = "\"";
+    for (const char c : argument) {
+        if (c != '"') quoted += c;
+    }
+    return quoted + "\"";
 }
 
 void writeText(std::string& out, std::string_view text) {
@@ -502,13 +564,29 @@ int indexIn(std::vector<T>& table, const T& value) {
 
 }  // namespace
 
-void appendRun(Paragraph& paragraph, std::string_view text, const TextStyle& style) {
+void appendRun(Paragraph& paragraph, std::string_view text, const TextStyle& style, std::string_view link) {
     if (text.empty()) return;
-    if (!paragraph.runs.empty() && paragraph.runs.back().style == style) {
-        paragraph.runs.back().text += text;
-        return;
+    if (!paragraph.runs.empty()) {
+        TextRun& last = paragraph.runs.back();
+        if (last.picture.empty() && last.style == style && last.link == link) {
+            last.text += text;
+            return;
+        }
     }
-    paragraph.runs.push_back({std::string(text), style});
+    paragraph.runs.push_back({std::string(text), style, std::string(link)});
+}
+
+void appendPicture(Paragraph& paragraph, std::string_view picture) {
+    if (picture.empty()) return;
+    TextRun run;
+    run.picture = picture;
+    paragraph.runs.push_back(std::move(run));
+}
+
+std::string plainText(const Paragraph& paragraph) {
+    std::string text;
+    for (const TextRun& run : paragraph.runs) text += run.text;
+    return text;
 }
 
 RichDocument readRtf(std::string_view bytes) {
@@ -548,8 +626,20 @@ std::string writeRtf(const RichDocument& document) {
     for (const Paragraph& paragraph : document.paragraphs) {
         out += "\\pard";
         out += kAlignments[static_cast<std::size_t>(paragraph.alignment)];
+        if (paragraph.headingLevel) out += "\\outlinelevel" + std::to_string(*paragraph.headingLevel);
         for (const TextRun& run : paragraph.runs) {
             const TextStyle& style = run.style;
+            if (!run.picture.empty()) {
+                out += "{\\field{\\*\\fldinst INCLUDEPICTURE ";
+                writeText(out, quotedArgument(run.picture));
+                out += "}{\\fldrslt }}";
+                continue;
+            }
+            if (!run.link.empty()) {
+                out += "{\\field{\\*\\fldinst HYPERLINK \\\\l ";
+                writeText(out, quotedArgument(run.link));
+                out += "}{\\fldrslt ";
+            }
             out += "{";
             if (!style.font.empty()) out += "\\f" + std::to_string(indexIn(fonts, style.font));
             out += "\\fs" + std::to_string(style.halfPoints);
@@ -561,6 +651,7 @@ std::string writeRtf(const RichDocument& document) {
             out += " ";
             writeText(out, run.text);
             out += "}";
+            if (!run.link.empty()) out += "}}";
         }
         out += "\\par\n";
     }

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// Rich text as the book of shadows keeps it: paragraphs of runs of styled text, read from and written
-// to RTF. Only what the book offers is kept (fonts, sizes, bold, italic, underline, strike-out,
-// colours, alignment); the rest of a file (pictures, tables, styles, fields' codes) is passed over.
+// Rich text as the book of shadows and the player's guide keep it: paragraphs of runs of styled text,
+// read from and written to RTF. Only what they offer is kept (fonts, sizes, bold, italic, underline,
+// strike-out, colours, alignment, headings, links to a heading of the same document and pictures named
+// by their path in the game's folder); the rest of a file (embedded pictures, tables, styles, other
+// fields' codes) is passed over.
 namespace mrv {
 
 struct TextColor {
@@ -40,6 +42,11 @@ struct TextRun {
     // UTF-8; a tab is '\t' and a line break inside the paragraph is U+2028.
     std::string text;
     TextStyle style;
+    // The heading the run leads to when followed; empty for plain text.
+    std::string link = {};
+    // A picture in the line of text, named by its path from the game's folder ("img1/x.bmp"), in place
+    // of text; empty for text.
+    std::string picture = {};
 
     bool operator==(const TextRun&) const = default;
 };
@@ -47,6 +54,8 @@ struct TextRun {
 struct Paragraph {
     Alignment alignment = Alignment::Left;
     std::vector<TextRun> runs;
+    // A heading's level, 0 for the highest; unset for a paragraph of text.
+    std::optional<int> headingLevel = {};
 
     bool operator==(const Paragraph&) const = default;
 };
@@ -65,7 +74,12 @@ RichDocument readRtf(std::string_view bytes);
 // Writes a well-formed RTF file in Windows-1252, with \u escapes for characters outside it.
 std::string writeRtf(const RichDocument& document);
 
-// Appends a run to the paragraph, joined to the last one when they share a style.
-void appendRun(Paragraph& paragraph, std::string_view text, const TextStyle& style);
+// Appends a run to the paragraph, joined to the last one when they share a style and a link.
+void appendRun(Paragraph& paragraph, std::string_view text, const TextStyle& style,
+               std::string_view link = {});
+void appendPicture(Paragraph& paragraph, std::string_view picture);
+
+// The paragraph's text, its pictures left out.
+std::string plainText(const Paragraph& paragraph);
 
 }  // namespace mrv

@@ -1,5 +1,7 @@
 #include "records/spell_book.h"
 
+#include "records/codec.h"
+
 namespace mrv::spell {
 
 bool isSpell(const LineRecord& book, int first) {
@@ -15,10 +17,19 @@ int countSpells(const LineRecord& book) {
     return spells;
 }
 
+std::vector<std::pair<int, std::string>> spellNames(const LineRecord& book) {
+    std::vector<std::pair<int, std::string>> names;
+    for (int line = 0; line < book.count(); ++line) {
+        if (isSpell(book, line)) names.emplace_back(line, book.line(line + kName));
+    }
+    return names;
+}
+
 std::optional<int> locate(const LineRecord& book, std::string_view text) {
     if (text.empty()) return std::nullopt;
+    const std::string wanted = upperCase(text);
     for (int line = 0; line < book.count(); ++line) {
-        if (book.line(line).find(text) == std::string::npos) continue;
+        if (upperCase(book.line(line)).find(wanted) == std::string::npos) continue;
         if (line > 0 && isSpell(book, line - 1)) return line - 1;
         return std::nullopt;
     }

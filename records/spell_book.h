@@ -37,8 +37,10 @@ using Pair = std::pair<std::string, std::string>;
 bool isSpell(const LineRecord& book, int first);
 // The spells from the first line up to the first empty one.
 int countSpells(const LineRecord& book);
-// The spell whose block holds `text` first, found in the line after its mark; nothing for a text found
-// anywhere else, or nowhere.
+// Every spell of the book, past empty lines too, each by its first line and its name.
+std::vector<std::pair<int, std::string>> spellNames(const LineRecord& book);
+// The spell whose block holds `text` first, in capitals or small letters alike, found in the line after
+// its mark; nothing for a text found anywhere else, or nowhere.
 std::optional<int> locate(const LineRecord& book, std::string_view text);
 // The pairs of the spell at `first`, up to "Fim" or the book's end; a pair cut short by the end has an
 // empty value.

@@ -79,10 +79,11 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 void Binding::showCommon(QWidget* widget, const Control& control, bool hasText, bool paletteColors) {
     widget->setEnabled(control.enabled());
     if (widget->isHidden() == control.visible()) widget->setVisible(control.visible());
-    const QString hint = QString::fromStdString(control.hint());
-    widget->setToolTip(hint);
+    widget->setToolTip(QString::fromStdString(control.hint()));
     if (!viewGivenName) viewGivenName = widget->accessibleName();
-    widget->setAccessibleName(hasText || hint.isEmpty() ? *viewGivenName : hint);
+    // An off control keeps its name; why it is off reaches a screen reader through the tool tip.
+    const QString name = QString::fromStdString(control.plainHint());
+    widget->setAccessibleName(hasText || name.isEmpty() ? *viewGivenName : name);
     if (paletteColors && (control.color() || control.fontColor())) {
         QPalette palette = widget->palette();
         if (const auto& background = control.color()) {

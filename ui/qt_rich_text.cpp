@@ -1,14 +1,22 @@
 #include "ui/qt_rich_text.h"
 
+#include "records/data_path.h"
+#include "records/failure.h"
 #include "ui/binder.h"
 #include "ui/binding.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 #include <cmath>
+#include <cstring>
 
 namespace mrv::ui {
 namespace {
@@ -34,6 +42,58 @@ Alignment alignmentOf(Qt::Alignment alignment) {
     return Alignment::Left;
 }
 
+// Qt counts heading levels from 1.
+constexpr int kFirstQtHeading = 1;
+constexpr const char* kPictureScheme = "picture:";
+constexpr qreal kHeadingSpace = 10;
+
+QString linkAddress(const std::string& heading) {
+    return QStringLiteral("#") + QString::fromLatin1(QUrl::toPercentEncoding(qtText(heading)));
+}
+
+std::string headingOfLink(const QString& address) {
+    if (!address.startsWith(u'#')) return {};
+    return QUrl::fromPercentEncoding(address.mid(1).toLatin1()).toStdString();
+}
+
+// A picture of the game's folder, refused when its name leads out of it.
+QImage gamePicture(const std::string& folder, const std::string& name) {
+    try {
+        return QImage(qtText(pathInFolder(folder, "", name)));
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+void insertPicture(QTextCursor& cursor, const std::string& folder, const std::string& name) {
+    if (folder.empty()) return;
+    const QImage picture = gamePicture(folder, name);
+    if (picture.isNull()) return;
+    const QString address = QString::fromLatin1(kPictureScheme) + qtText(name);
+    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(address), picture);
+    QTextImageFormat format;
+    format.setName(address);
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    cursor.insertImage(format);
+}
+
+// Scrolls the paragraph to the top of the view, the place selected.
+void reveal(QTextEdit* widget, const RichText::Place& place) {
+    const QTextBlock block = widget->document()->findBlockByNumber(place.paragraph);
+    if (!block.isValid()) return;
+    QTextCursor cursor(block);
+    const int length = block.length() - 1;
+    const int start = std::clamp(place.start, 0, length);
+    cursor.setPosition(block.position() + start);
+    cursor.setPosition(block.position() + std::clamp(start + place.length, start, length),
+                       QTextCursor::KeepAnchor);
+    widget->setTextCursor(cursor);
+    const QRectF bounds = widget->document()->documentLayout()->blockBoundingRect(block);
+    widget->verticalScrollBar()->setValue(static_cast<int>(bounds.top()));
+    widget->ensureCursorVisible();
+}
+
 int halfPointsOf(double points) {
     return std::max(1, static_cast<int>(std::lround(points * 2)));
 }
@@ -52,6 +112,8 @@ void carryOut(QTextEdit* widget, const RichText::Request& request) {
             return widget->paste();
         case RichText::Action::SelectAll:
             return widget->selectAll();
+        case RichText::Action::Reveal:
+            return reveal(widget, request.place);
         case RichText::Action::None:
             return;
     }
@@ -115,20 +177,38 @@ TextStyle styleOf(const QFont& font, std::optional<TextColor> color) {
     return style;
 }
 
-void showDocument(QTextDocument& shown, const RichDocument& document) {
+void showDocument(QTextDocument& shown, const RichDocument& document, const std::string& pictureFolder) {
     shown.clear();
     QTextCursor cursor(&shown);
     bool first = true;
     for (const Paragraph& paragraph : document.paragraphs) {
         QTextBlockFormat block;
         block.setAlignment(qtAlignment(paragraph.alignment));
+        if (paragraph.headingLevel) {
+            block.setHeadingLevel(*paragraph.headingLevel + kFirstQtHeading);
+            // A heading stands apart from the text before it.
+            block.setTopMargin(kHeadingSpace);
+        }
         if (first) {
             cursor.setBlockFormat(block);
         } else {
             cursor.insertBlock(block);
         }
         first = false;
-        for (const TextRun& run : paragraph.runs) cursor.insertText(qtText(run.text), charFormat(run.style));
+        for (const TextRun& run : paragraph.runs) {
+            if (!run.picture.empty()) {
+                insertPicture(cursor, pictureFolder, run.picture);
+                continue;
+            }
+            QTextCharFormat format = charFormat(run.style);
+            if (!run.link.empty()) {
+                // Underlined rather than coloured, so that a link reads on every element's colours.
+                format.setAnchor(true);
+                format.setAnchorHref(linkAddress(run.link));
+                format.setFontUnderline(true);
+            }
+            cursor.insertText(qtText(run.text), format);
+        }
     }
 }
 
@@ -138,11 +218,26 @@ RichDocument documentOf(const QTextDocument& shown) {
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         Paragraph paragraph;
         paragraph.alignment = alignmentOf(block.blockFormat().alignment());
+        if (const int level = block.blockFormat().headingLevel(); level >= kFirstQtHeading) {
+            paragraph.headingLevel = level - kFirstQtHeading;
+        }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QString name = format.toImageFormat().name();
+                // Pictures pasted in are not kept; the game's own are.
+                if (name.startsWith(QString::fromLatin1(kPictureScheme))) {
+                    appendPicture(paragraph,
+                                  name.mid(static_cast<int>(std::strlen(kPictureScheme))).toStdString());
+                }
+                continue;
+            }
             QString text = fragment.fragment().text();
-            // Pictures pasted in are not kept.
             text.remove(QChar::ObjectReplacementCharacter);
-            appendRun(paragraph, text.toStdString(), styleOf(fragment.fragment().charFormat(), base));
+            TextStyle style = styleOf(format, base);
+            const std::string link = format.isAnchor() ? headingOfLink(format.anchorHref()) : std::string();
+            if (!link.empty()) style.underline = false;
+            appendRun(paragraph, text.toStdString(), style, link);
         }
         document.paragraphs.push_back(std::move(paragraph));
     }
@@ -157,7 +252,11 @@ void bind(QTextEdit* widget, RichText& text, Dispatcher& dispatcher) {
             widget->setReadOnly(text.readOnly());
             if (text.documentNumber() != shownDocument) {
                 shownDocument = text.documentNumber();
-                showDocument(*widget->document(), text.document());
+                showDocument(*widget->document(), text.document(), text.pictureFolder());
+                // A document opens at its beginning, wherever the last one was read, and the rules learn
+                // the style there, where typing would go.
+                widget->moveCursor(QTextCursor::Start);
+                text.select(styleOf(widget->currentCharFormat(), widget->document()->defaultFont()));
             }
             const RichText::Request& request = text.lastRequest();
             if (request.number == doneRequest) return;
@@ -182,6 +281,14 @@ void bind(QTextEdit* widget, RichText& text, Dispatcher& dispatcher) {
         binding->act(
             [&] { text.select(styleOf(widget->currentCharFormat(), widget->document()->defaultFont())); });
     };
+    if (auto* browser = qobject_cast<QTextBrowser*>(widget)) {
+        browser->setOpenLinks(false);
+        QObject::connect(browser, &QTextBrowser::anchorClicked, binding,
+                         [binding, &text](const QUrl& address) {
+                             const std::string heading = headingOfLink(address.toString(QUrl::FullyEncoded));
+                             if (!heading.empty()) binding->act([&] { text.followLink(heading); });
+                         });
+    }
     QObject::connect(widget, &QTextEdit::currentCharFormatChanged, binding, reportSelection);
     QObject::connect(widget, &QTextEdit::selectionChanged, binding, reportSelection);
     binding->copy();

@@ -17,7 +17,9 @@ TextStyle styleOf(const QTextCharFormat& format, const QFont& base);
 QFont qtFont(const TextStyle& style, const QFont& base);
 TextStyle styleOf(const QFont& font, std::optional<TextColor> color);
 
-void showDocument(QTextDocument& shown, const RichDocument& document);
+// Pictures are read from `pictureFolder`, the game's folder, and only from inside it; with none, the
+// document's pictures are left out.
+void showDocument(QTextDocument& shown, const RichDocument& document, const std::string& pictureFolder = {});
 RichDocument documentOf(const QTextDocument& shown);
 
 }  // namespace mrv::ui

@@ -1,5 +1,6 @@
 #include "domeditor/domain_editor_window.h"
 #include "domeditor/view/domain_editor_view.h"
+#include "guide/view/guide_view.h"
 #include "ui/data_folder.h"
 #include "ui/desktop.h"
 #include "ui/portuguese.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     mrv::ui::Desktop desktop(title);
     desktop.registerView("eddomform", [] { return mrv::ui::makeDomainEditorView(); });
+    desktop.registerView(mrv::GuideWindow::kForm, [] { return mrv::ui::makeGuideView(); });
 
     std::mt19937 chance{std::random_device{}()};
     mrv::DomainEditorWindow window(

@@ -24,6 +24,8 @@ void addMenu(QMainWindow& window) {
     named(file->addAction(QString()), "Instalar1");
     file->addSeparator();
     named(file->addAction(QString()), "Sair1");
+    QMenu* help = window.menuBar()->addMenu(QStringLiteral("A&juda"));
+    named(help->addAction(QString()), "Conteudo1");
 }
 
 QWidget* fileColumn() {

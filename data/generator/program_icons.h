@@ -13,7 +13,7 @@ struct ProgramIcon {
     void (*draw)(QPainter& painter);  // on a 100 by 100 canvas
 };
 
-const std::array<ProgramIcon, 3>& programIcons();
+const std::array<ProgramIcon, 4>& programIcons();
 
 // The sizes the desktop asks for most; each is drawn afresh, not scaled from another.
 inline constexpr std::array<int, 6> kIconSides{16, 32, 48, 64, 128, 256};

@@ -29,6 +29,8 @@ void addMenu(QMainWindow& window) {
     }
     domain->addSeparator();
     named(domain->addAction(QString()), QStringLiteral("Sair1"));
+    QMenu* help = window.menuBar()->addMenu(QStringLiteral("A&juda"));
+    named(help->addAction(QString()), QStringLiteral("Conteudo1"));
 }
 
 QGroupBox* editingGroup() {

@@ -97,10 +97,12 @@ CircleWindow::CircleWindow(Game& game)
       candles{{{bolinha1, bo1}, {bolinha2, bo2}, {bolinha3, bo3}, {bolinha4, bo4}}},
       places{{{apic, a}, {bpic, b}, {cpic, c}, {dpic, d}, {epic, e}}} {
     for (const Spot& candle : candles) {
+        candle.picture.setHint("Passe o mouse sobre a vela para acendê-la ou apagá-la");
         candle.content.setOnChange([this, &candle] { showCandle(candle); });
         candle.picture.onMouseMove = [this, &candle] { candleMove(candle); };
     }
     for (const Spot& place : places) {
+        place.picture.setHint("Arraste uma ferramenta para cá; um clique acende a tocha ou esvazia o lugar");
         place.content.setOnChange([this, &place] { showPlace(place); });
         place.picture.onDragDrop = [this, &place](const Control&) { placeDragDrop(place); };
         place.picture.onClick = [this, &place] { placeClick(place); };
@@ -110,6 +112,8 @@ CircleWindow::CircleWindow(Game& game)
         picture.setHint(tool.hint);
         picture.onStartDrag = [this, &tool] { xis.store(tool.code); };
     }
+    Button1.setHint("Celebra o sabá desta semana com as velas e ferramentas do círculo");
+    Button1.setDisabledHint("Só uma celebração por semana: espere a próxima semana");
     Button1.onClick = [this] { Button1Click(); };
     onClose = [this] { FormClose(); };
 }

@@ -45,6 +45,7 @@ void ColosseumWindow::enablePlayerAttacks() {
     ap1.setEnabled(true);
     const bool special = player.special.present();
     ae1.setEnabled(special);
+    if (!special) ae1.setDisabledHint("Seu morvelo não tem ataque especial");
     if (special) ae1.setCaption(player.special.name);
 }
 

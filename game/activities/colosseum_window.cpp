@@ -37,6 +37,12 @@ constexpr const char* kLeftFight = " perdeu confiança por sair no meio de uma l
 constexpr std::int32_t kConfidenceAtStake = 5;
 constexpr std::int32_t kVitalityPerPower = 5;
 
+// Why a button of the arena is off.
+constexpr const char* kFightUnderWay = "A luta já começou";
+constexpr const char* kOpponentFirst = "Escolha um oponente em Abrir primeiro";
+constexpr const char* kDuringAFight = "Só durante uma luta";
+constexpr const char* kWaitYourTurn = "Espere a vez do seu morvelo";
+
 constexpr const char* kAccepted = "p";
 struct Refusal {
     const char* verdict;
@@ -84,6 +90,21 @@ void ColosseumWindow::wireControls() {
     ok.setDefault(true);
     countedit.setReadOnly(true);
     rb2.setChecked(true);
+    senha.setHint("A senha do oponente");
+    Button5.setHint("Escolha o morvelo oponente");
+    Button5.setDisabledHint(kFightUnderWay);
+    ok.setHint("Começa a luta, se a senha estiver certa");
+    bola.setHint("Clique na bola antes que ela suma para o bônus ficar com seu morvelo");
+    countedit.setHint(
+        "Ataques seguidos do tipo do ataque especial: com 10 ou mais, a vitória fortalece o ataque especial");
+    rb1.setHint("Luta devagar");
+    rb2.setHint("Luta na velocidade normal");
+    rb3.setHint("Luta depressa");
+    Button1.setHint("Chama o familiar do seu morvelo para a luta, uma vez por luta");
+    af1.setHint("Ataca com a Força do seu morvelo");
+    ap1.setHint("Ataca com a Inteligência do seu morvelo");
+    ae1.setHint("Usa o ataque especial do seu morvelo");
+    explainFight();
     Button5.onClick = [this] { Button5Click(); };
     ok.onClick = [this] { okClick(); };
     af1.onClick = [this] { af1Click(); };
@@ -101,6 +122,7 @@ void ColosseumWindow::wireControls() {
     move.setOnChange([this] { moveChange(); });
     ativo.setOnChange([this] {
         brandWatch.setEnabled(fighting());
+        explainFight();
         // A ball still up when a fight ends would go to the opponent in an empty arena.
         if (!fighting()) {
             btimer.stop();
@@ -177,12 +199,12 @@ void ColosseumWindow::ResetArena() {
     dados2.hide();
     ativo.store(marker::kNo);
     senha.store("");
-    ok.setEnabled(false);
+    ok.disableFor(kOpponentFirst);
     oplabel.setCaption(kChooseOpponent);
     for (PictureBox* picture : {&pic1, &pic2, &atpic, &fampic1, &fampic2}) picture->clear();
     Bevel1.setHint("");
     Bevel2.setHint("");
-    Button1.setEnabled(false);
+    Button1.disableFor(kDuringAFight);
     disablePlayerAttacks();
     countedit.store("0");
     ae1.setCaption(kSpecialAttack);
@@ -243,8 +265,8 @@ void ColosseumWindow::okClick() {
 
     ativo.store(marker::kYes);
     Button5.setEnabled(false);
-    ok.setEnabled(false);
-    senha.setEnabled(false);
+    ok.disableFor(kFightUnderWay);
+    senha.disableFor(kFightUnderWay);
 
     fighter1.strength.storeNumber(ownStrength);
     fighter1.intelligence.storeNumber(ownIntelligence);
@@ -259,6 +281,7 @@ void ColosseumWindow::okClick() {
     dados1.show();
     dados2.show();
     Button1.setEnabled(player.hasFamiliar());
+    Button1.setDisabledHint("Seu morvelo não tem familiar");
 
     if (opponent.hasFamiliar() && opponent.familiarElement == game.main().elem.text()) {
         Bevel2.setHint(opponent.familiarName);
@@ -291,7 +314,7 @@ void ColosseumWindow::Button1Click() {
     fampic1.setPicture(player.familiar);
     fighter1.strength.addNumber(player.familiarStrength);
     fighter1.intelligence.addNumber(player.familiarIntelligence);
-    Button1.setEnabled(false);
+    Button1.disableFor("O familiar já veio para esta luta");
 }
 
 void ColosseumWindow::rbClick(int speed) {
@@ -310,13 +333,23 @@ void ColosseumWindow::FormClose() {
     game.musi().returnToMainTheme();
 }
 
+void ColosseumWindow::explainFight() {
+    const bool on = fighting();
+    for (Button* attack : {&af1, &ap1, &ae1}) attack->setDisabledHint(on ? kWaitYourTurn : kDuringAFight);
+    // Once a fight is over, another starts only from a new opponent.
+    if (!on) {
+        ok.setDisabledHint(kOpponentFirst);
+        senha.setDisabledHint(kOpponentFirst);
+    }
+}
+
 void ColosseumWindow::dropFight() {
     movetimer.stop();
     btimer.stop();
     bola.hide();
     hideBlow();
     disablePlayerAttacks();
-    Button1.setEnabled(false);
+    Button1.disableFor(kDuringAFight);
     pic1.moveTo(colosseum::kPlayerRest, colosseum::kFighterTop);
     pic2.moveTo(colosseum::kOpponentRest, colosseum::kFighterTop);
     // The next fight's first step must be taken even if it is the step this one stopped at.

@@ -146,6 +146,8 @@ class ColosseumWindow : public GameWindow {
     bool isChampion(const colosseum::Contender& fighter) const;
     void enablePlayerAttacks();
     void disablePlayerAttacks();
+    // What the fight's buttons say while they are off, as a fight starts or ends.
+    void explainFight();
     void playScript(colosseum::Side side, colosseum::Attack attack);
     void trainChain(const char* type);
     // A win after a chain of ten attacks of one type raises the special attack last used.

@@ -37,6 +37,7 @@ ElementsWindow::ElementsWindow(Game& game) : GameWindow(game, kId, "Elementos") 
     for (const Element& element : kElements) {
         Edit& count = this->*element.count;
         count.setReadOnly(true);
+        count.setHint(std::string("Pontos de ") + element.name + ": o Elemento com mais pontos rege o mundo");
         count.text().setOnChange([this, &element] { countChange(element); });
         Button& plus = this->*element.button;
         plus.setHint(std::string("Fortalecer ") + element.name);
@@ -77,7 +78,12 @@ void ElementsWindow::Prepare() {
         (this->*element.count).store(world.line(world::elementScoreLine(element.name)));
 
     const std::string& own = game.creature().line(c::kBirthElement);
-    for (const Element& element : kElements) (this->*element.button).setEnabled(own != element.opposed);
+    for (const Element& element : kElements) {
+        Button& plus = this->*element.button;
+        plus.setEnabled(own != element.opposed);
+        plus.setDisabledHint(std::string("Um morvelo de ") + own + " não pode fortalecer " + element.name +
+                             ", o Elemento oposto ao seu");
+    }
 }
 
 void ElementsWindow::FormClose() {

@@ -23,6 +23,10 @@ FamiliarWindow::FamiliarWindow(Game& game)
       bt2(game.scheduler(), kBlinkMs, false) {
     declareTheme({.panels = {&Panel1}});
     fampic.setStretch(true);
+    Panel1.setHint("Clique para prender ou soltar a janela");
+    Button1.setHint("O poder do familiar baixa o custo dos feitiços na Magia");
+    Button1.setDisabledHint(
+        "O familiar já ajudou: lance um feitiço ou abra a Magia de novo para pedir outra vez");
     Panel1.onClick = [this] { Panel1Click(); };
     Button1.onClick = [this] { Button1Click(); };
     bt1.setHandler([this] { bt1Timer(); });

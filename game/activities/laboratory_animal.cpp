@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -28,6 +29,9 @@ constexpr const char* kForward = "Frente";
 constexpr const char* kBack = "Voltar";
 constexpr const char* kPressButton = "Apertar Botão";
 constexpr const char* kBehaviours[] = {kRise, kStop, kForward, kBack};
+
+constexpr const char* kWaitForTheAnimal = "Espere o animal fazer um movimento";
+constexpr const char* kAnimalTaught = "O animal aprendeu: clique em Novo Jogo para ensinar de novo";
 
 constexpr const char* kRestingPicture = "img2\\anim.bmp";
 constexpr const char* kRisingPicture = "img2\\anim2.bmp";
@@ -52,6 +56,7 @@ void LaboratoryWindow::Button8Click() {
     bixo.setPicture(animalAtRest);
     behaviourWeight = kStartingBehaviourWeights;
     RecomputeBehaviourRanges();
+    for (Button* judge : {&RBut, &PBut}) judge->setDisabledHint(kWaitForTheAnimal);
     brandtimer.start();
     bmovtimer.start();
 }
@@ -80,8 +85,8 @@ void LaboratoryWindow::bmovtimerTimer() {
         game.ports().dialogs.information("Você ensinou o animal em " + numberText(trainingSeconds) +
                                          " segundos!");
         game.creature().practiseIntelligence(std::max(subtract(kBestScore, trainingSeconds), 0));
-        RBut.setEnabled(false);
-        PBut.setEnabled(false);
+        RBut.disableFor(kAnimalTaught);
+        PBut.disableFor(kAnimalTaught);
     } else if (b <= behaviourTop[1]) {
         movcap.setCaption(kStop);
         bixo.setPicture(animalAtRest);
@@ -104,8 +109,8 @@ void LaboratoryWindow::judgeBehaviour(int change) {
         std::int32_t& weight = behaviourWeight[static_cast<std::size_t>(shown - std::begin(kBehaviours))];
         weight = change > 0 ? add(weight, change) : std::max(add(weight, change), kLightestWeight);
     }
-    RBut.setEnabled(false);
-    PBut.setEnabled(false);
+    RBut.disableFor(kWaitForTheAnimal);
+    PBut.disableFor(kWaitForTheAnimal);
     RecomputeBehaviourRanges();
 }
 

@@ -8,6 +8,7 @@
 #include "records/password.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mrv {
 namespace {
@@ -37,6 +38,9 @@ constexpr const char* kLost = " perdeu!";
 constexpr const char* kWon = " venceu!";
 constexpr std::int32_t kBoutConfidence = 2;
 
+constexpr const char* kOpponentFirst = "Escolha um oponente primeiro";
+constexpr const char* kBoutUnderWay = "A queda de braço já começou";
+
 }  // namespace
 
 int LaboratoryWindow::barWidth() const {
@@ -48,7 +52,7 @@ void LaboratoryWindow::setBarWidth(int width) {
 }
 
 void LaboratoryWindow::Button4Click() {
-    Button3.setEnabled(false);
+    Button3.disableFor(kOpponentFirst);
     const auto chosen = game.ports().files.openFile({c::kFileFilter, 1, game.main().dir.text(), "", ""});
     if (!chosen) return;
     barmemo.load(*chosen);
@@ -70,8 +74,9 @@ void LaboratoryWindow::Button3Click() {
         return;
     }
     opponentStrength = barmemo.number(c::kStrength);
-    Button4.setEnabled(false);
-    Button3.setEnabled(false);
+    Button4.disableFor(kBoutUnderWay);
+    Button3.disableFor(kBoutUnderWay);
+    go.setDisabledHint(std::string("Espere o \"") + kGo + "\" para puxar");
     quedadebraco.setInterval(kCountdownTick);
     countcap.setCaption(kCountdownStart);
     quedadebraco.start();
@@ -113,10 +118,10 @@ void LaboratoryWindow::endBout(const char* verdict) {
 
 void LaboratoryWindow::ResetArmWrestling() {
     quedadebraco.stop();
-    Button3.setEnabled(false);
+    Button3.disableFor(kOpponentFirst);
     Button4.setEnabled(true);
     senha.store("");
-    go.setEnabled(false);
+    go.disableFor("Comece uma queda de braço primeiro");
     countcap.setCaption("");
     setBarWidth(kBarStart);
     pulling = false;

@@ -33,6 +33,7 @@ constexpr std::int32_t kLeftArmWrestlingCost = 5;
 constexpr std::int32_t kHighestCard = 13;
 
 constexpr const char* kNoOpponent = "(Nenhum)";
+constexpr const char* kTrainingFirst = "Clique em Novo Jogo para ensinar o animal";
 
 constexpr const char* kBoxPicture = "img2\\caixa.bmp";
 constexpr const char* kArmPicture = "img2\\braco.bmp";
@@ -138,8 +139,35 @@ void LaboratoryWindow::wireControls() {
     Button5.onClick = [this] { Button5Click(); };
 
     wireDomains();
+    wireHints();
 
     onClose = [this] { FormClose(); };
+}
+
+void LaboratoryWindow::wireHints() {
+    for (Button& glyph : glifos) {
+        glyph.setHint("Clique no glifo que vale ponto: o primeiro é o da fase da Lua");
+        glyph.setDisabledHint("Clique em Começar para jogar");
+    }
+    tempo.setHint("Os segundos que faltam no jogo dos glifos");
+    pontos.setHint("Os pontos do jogo dos glifos, que treinam a Inteligência do seu morvelo");
+    Button1.setHint("Começa um jogo dos glifos de 10 segundos");
+    Button1.setDisabledHint("O jogo dos glifos já está valendo");
+    palp.setHint("Seu palpite para a carta em que você vai clicar");
+    Button7.setHint("Dá cinco cartas; descanse o mouse sobre elas para ver as dicas");
+    senha.setHint("A senha do oponente");
+    Button4.setHint("Escolha o morvelo oponente da queda de braço");
+    Button3.setHint("Começa a queda de braço, se a senha estiver certa");
+    go.setHint("Clique depressa para puxar o braço do oponente");
+    Button8.setHint("Começa a ensinar o animal a apertar o botão");
+    letras.setHint("As letras que os ingredientes deram à mistura");
+    Button2.setHint("Dá a poção do frasco ao seu morvelo");
+    Button5.setHint("Joga fora a mistura do frasco");
+    abrir.setHint("Escolha um domínio para o familiar do seu morvelo explorar");
+    comecar.setHint("O familiar entra no domínio escolhido");
+    comecar.setDisabledHint("Abra um domínio primeiro");
+    Button6.setHint("Volta à escolha de um domínio");
+    for (Button* step : {&m1, &m2, &m3, &m4}) step->setDisabledHint("Abra um domínio e clique em Começar");
 }
 
 void LaboratoryWindow::FormCreate() {
@@ -177,8 +205,8 @@ void LaboratoryWindow::Prepare() {
     bixo.clear();
     brandtimer.stop();
     bmovtimer.stop();
-    PBut.setEnabled(false);
-    RBut.setEnabled(false);
+    PBut.disableFor(kTrainingFirst);
+    RBut.disableFor(kTrainingFirst);
 
     clearCards();
     Button7.setEnabled(true);

@@ -243,6 +243,7 @@ class LaboratoryWindow : public GameWindow {
     void addToFlask(std::uint32_t colour);
     void wireDomains();
     void loadStepButtonPictures();
+    void wireHints();
     void conquer();
 
     // The card of each back in the deal; 0 while no hand is dealt.

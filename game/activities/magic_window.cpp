@@ -24,6 +24,9 @@ namespace c = creature;
 constexpr const char* kBackground = "img2\\magfundo.bmp";
 constexpr const char* kSpellPictureFolder = "img3\\";
 constexpr int kCounterMagicStep = 5;
+constexpr const char* kCastHint = "Lança o feitiço escolhido no alvo escolhido";
+constexpr const char* kChooseFirst = "Escolha um feitiço pelo número ou pelo nome e clique em OK";
+constexpr const char* kRestricted = "Este feitiço é só para os morvelos que ele nomeia: ";
 
 }  // namespace
 
@@ -48,13 +51,30 @@ MagicWindow::MagicWindow(Game& game)
                   .borders = {&borders}});
     wireCasting();
     wireCreation();
+    explainCasting();
+    explainCreation();
     onClose = [this] { FormClose(); };
+}
+
+void MagicWindow::explainCasting() {
+    usar.setHint(kCastHint);
+    num.setHint("O número da linha do livro em que o feitiço começa");
+    feiticos.setHint("Os feitiços do livro pelo nome: escolha um para pôr o número dele em \"Número:\"");
+    Button2.setHint("Lê no livro o feitiço desse número: nome, custos e se o seu morvelo pode usá-lo");
+    si.setHint("O feitiço cai sobre o seu próprio morvelo");
+    outro.setHint("O feitiço cai sobre o morvelo do arquivo aberto em \"Abrir\"");
+    Button1.setHint("Escolhe o arquivo de outro morvelo para ser o alvo do feitiço");
+    contrabar.setHint("Quantos pontos de Poder máximo guardar como contramágica");
+    Button4.setHint("Troca Poder máximo por contramágica, que protege o seu morvelo de feitiços alheios");
+    fambutton.setHint("Dispensa o familiar do seu morvelo");
+    Button5.setHint("Abre o livro de feitiços para criar, apagar, localizar e juntar feitiços");
 }
 
 void MagicWindow::wireCasting() {
     Button2.onClick = [this] { Button2Click(); };
     Button1.onClick = [this] { Button1Click(); };
     usar.onClick = [this] { usarClick(); };
+    feiticos.onSelect = [this] { feiticosSelect(); };
     Button4.onClick = [this] { Button4Click(); };
     fambutton.onClick = [this] { fambuttonClick(); };
     Button10.onClick = [this] { Button10Click(); };
@@ -67,7 +87,7 @@ void MagicWindow::wireCasting() {
     updateDefaultButton();
     si.check();
     outro.setEnabled(false);
-    usar.setEnabled(false);
+    allowCasting(false);
     contrabar.setLargeChange(kCounterMagicStep);
     contrabar.onChange = [this] { contracount.setCaption(numberText(contrabar.position())); };
 }
@@ -95,7 +115,7 @@ void MagicWindow::Prepare() {
     fambutton.setEnabled(creature.line(c::kFamiliarName) != marker::kNil);
     si.check();
     ApplyTheme();
-    usar.setEnabled(false);
+    allowCasting(false);
     magitxt.setCaption("");
     magipic.clear();
     nomefeit.setCaption("");
@@ -115,6 +135,27 @@ void MagicWindow::FormClose() {
 
 void MagicWindow::CountSpells() {
     quantfeit.setCaption(numberText(spell::countSpells(magimemo)));
+    listedSpells.clear();
+    std::vector<std::string> names;
+    for (auto& [first, name] : spell::spellNames(magimemo)) {
+        listedSpells.push_back(first);
+        names.push_back(std::move(name));
+    }
+    feiticos.setItems(std::move(names));
+}
+
+void MagicWindow::feiticosSelect() {
+    const int index = feiticos.itemIndex();
+    if (index < 0 || index >= static_cast<int>(listedSpells.size())) return;
+    num.store(numberText(listedSpells[static_cast<std::size_t>(index)]));
+}
+
+void MagicWindow::allowCasting(bool allowed, const std::string& reason) {
+    if (allowed) {
+        usar.setEnabled(true);
+        return;
+    }
+    usar.disableFor(reason.empty() ? kChooseFirst : reason);
 }
 
 bool MagicWindow::bookHolds(std::string_view word) const {
@@ -137,7 +178,7 @@ void MagicWindow::Button2Click() {
         game.ports().dialogs.information("A linha " + numberText(first) + " não corresponde a um feitiço!");
         return;
     }
-    usar.setEnabled(false);
+    allowCasting(false);
     nomefeit.setCaption(magimemo.line(first + spell::kName));
     pod.setCaption(magimemo.line(first + spell::kCost));
     podperm.setCaption(magimemo.line(first + spell::kPermanentCost));
@@ -145,16 +186,30 @@ void MagicWindow::Button2Click() {
     OpenCreature& creature = game.creature();
     const std::int32_t cost = parseNumber(pod.caption());
     const std::int32_t permanentCost = parseNumber(podperm.caption());
-    if (creature.number(c::kMaxPower) < permanentCost || creature.livePower().number() < cost) return;
+    if (creature.number(c::kMaxPower) < permanentCost) {
+        return allowCasting(false, "Este feitiço custa " + numberText(permanentCost) +
+                                       " de Poder Permanente, e o Poder máximo do seu morvelo é " +
+                                       creature.line(c::kMaxPower) + ".");
+    }
+    if (creature.livePower().number() < cost) {
+        return allowCasting(false, "Este feitiço custa " + numberText(cost) +
+                                       " de Poder, e o seu morvelo tem " + creature.livePower().text() +
+                                       " agora.");
+    }
     selectedSpell = first;
     const std::string& restriction = magimemo.line(first + spell::kRestriction);
     if (restriction != marker::kNil && !holds(restriction, creature.code()) &&
         !holds(restriction, creature.line(c::kRace)))
-        return;
-    usar.setEnabled(true);
+        return allowCasting(false, kRestricted + restriction);
     const std::int32_t intelligence =
         add(creature.number(c::kIntelligence), creature.intelligenceBonus().number());
-    if (intelligence < add(cost, multiply(2, permanentCost))) usar.setEnabled(false);
+    const std::int32_t needed = add(cost, multiply(2, permanentCost));
+    if (intelligence < needed) {
+        return allowCasting(false, "Este feitiço pede Inteligência " + numberText(needed) +
+                                       " (o custo em Poder mais o dobro do Permanente); a do seu morvelo é " +
+                                       numberText(intelligence) + ".");
+    }
+    allowCasting(true);
 }
 
 void MagicWindow::Button1Click() {
@@ -192,7 +247,7 @@ void MagicWindow::showSpellCast(int first) {
 
 void MagicWindow::usarClick() {
     const int first = selectedSpell;
-    usar.setEnabled(false);
+    allowCasting(false);
     game.fam().Button1.setEnabled(true);
     const std::string& kind = magimemo.line(first + spell::kKind);
     const std::vector<spell::Pair> pairs = spell::pairs(magimemo, first);

@@ -50,7 +50,8 @@ class MagicWindow : public GameWindow {
     void showFromMainWindow() override;
     void Prepare();
     void FormClose();
-    // The spells up to the book's first empty line, into `quantfeit`.
+    // The spells up to the book's first empty line, counted into `quantfeit`; every spell of the book
+    // listed by name.
     void CountSpells();
     // Whether the book's text holds `word`, which spans no line break.
     bool bookHolds(std::string_view word) const;
@@ -60,6 +61,8 @@ class MagicWindow : public GameWindow {
     void lowerCostsBy(std::int32_t familiarPower);
 
     // Casting.
+    // Fills "Número:" with the line of the spell chosen by its name.
+    void feiticosSelect();
     void Button2Click();
     void Button1Click();
     void usarClick();
@@ -90,6 +93,7 @@ class MagicWindow : public GameWindow {
 
     // Page "Magia".
     Edit num{*this, "num", "0"};
+    ListControl feiticos{*this, "feiticos"};
     Button Button2{*this, "Button2", "OK"};
     Label nomefeit{*this, "nomefeit"};
     Label pod{*this, "pod", "0"};
@@ -193,13 +197,20 @@ class MagicWindow : public GameWindow {
     std::string targetFile;
     // The spell chosen with "OK", by the number of its first line.
     int selectedSpell = -1;
+    // The first line of each spell that "feiticos" lists, in its order.
+    std::vector<int> listedSpells;
 
   private:
+    // "Usar o Feitiço!" says in its hint why it cannot be used, or what it does.
+    void allowCasting(bool allowed, const std::string& reason = {});
+
     struct SpellClass;
     static const std::array<SpellClass, 7> kClasses;
 
     void wireCasting();
     void wireCreation();
+    void explainCasting();
+    void explainCreation();
     void showSpellCast(int first);
     void payForSpell();
     const SpellClass* currentClass() const;

@@ -29,6 +29,8 @@ constexpr std::array<const char*, OracleWindow::kCardCount> kCardHints = {
     "Escolher a primeira carta", "Escolher a segunda carta", "Escolher a terceira carta",
     "Escolher a quarta carta",   "Escolher a quinta carta",  "Escolher a sexta carta",
     "Escolher a sétima carta"};
+constexpr const char* kReadsUnderTheBirthSky =
+    "Pede uma leitura ao Oráculo, que só lê as cartas sob o céu em que seu morvelo nasceu";
 
 // The cards that set the power to its most, the humour and the confidence store their lines' text as it
 // is: a stranger's file with no number there fails when the live value checks it.
@@ -201,6 +203,7 @@ OracleWindow::OracleWindow(Game& game)
         no(position).setHint(kCardHints[static_cast<std::size_t>(position - 1)]);
         no(position).onClick = [this, position] { noClick(position); };
     }
+    Button1.setHint(kReadsUnderTheBirthSky);
     Button1.onClick = [this] { Button1Click(); };
     posit.setOnChange([this] { positChange(); });
     movetimer.setHandler([this] { movetimerTimer(); });
@@ -221,6 +224,9 @@ void OracleWindow::showFromMainWindow() {
     show();
     game.main().CoverButtons();
     moveDeck(kDeckRest);
+    const OpenCreature& creature = game.creature();
+    Button1.setHint(std::string(kReadsUnderTheBirthSky) + ": Elemento " + creature.line(c::kBirthElement) +
+                    ", Estação " + creature.line(c::kBirthSeason) + ", Lua " + creature.line(c::kBirthMoon));
     Button1.setEnabled(true);
     lamina.hide();
     taromemo.setLines({});
@@ -246,12 +252,13 @@ void OracleWindow::Button1Click() {
     moveDeck(kDeckDealt);
     posit.storeNumber(kDeckDealt);
     barrer.hide();
-    Button1.setEnabled(false);
+    Button1.disableFor("As cartas estão na mesa: escolha uma");
     movetimer.stop();
 }
 
 void OracleWindow::noClick(int position) {
     carta.store(add(carta.value(), position));
+    Button1.setDisabledHint("Você já tirou uma carta: abra o Oráculo de novo para outra leitura");
     barrer.show();
     movetimer.start();
     lamina.show();

@@ -31,8 +31,6 @@ constexpr std::int32_t kFactorWeight = 5;
 struct Criterion {
     std::string_view code;
     const char* label;
-    // As the description words it.
-    const char* phrase;
     // The leader's value reads: before, the leader's name, between, the value, after.
     const char* before;
     const char* between;
@@ -43,12 +41,12 @@ struct Criterion {
 };
 
 constexpr Criterion kCriteria[] = {
-    {"Idade", "Idade", "a idade", "", " tem ", " anos.", c::kAge, false},
-    {"Hmax", "Humor Máximo", "o Humor Máximo", "O Humor Máximo de ", " é ", ".", c::kHighestHumour, false},
-    {"Hmin", "Humor Mínimo", "o Humor Mínimo", "O Humor Mínimo de ", " é ", ".", c::kLowestHumour, true},
-    {"For", "Força", "a Força", "A Força de ", " é ", ".", c::kStrength, false},
-    {"Int", "Inteligência", "a Inteligência", "A Inteligência de ", " é ", ".", c::kIntelligence, false},
-    {"Pod", "Poder", "o Poder", "O Poder de ", " é ", ".", c::kMaxPower, false},
+    {"Idade", "Idade", "", " tem ", " anos.", c::kAge, false},
+    {"Hmax", "Humor Máximo", "O Humor Máximo de ", " é ", ".", c::kHighestHumour, false},
+    {"Hmin", "Humor Mínimo", "O Humor Mínimo de ", " é ", ".", c::kLowestHumour, true},
+    {"For", "Força", "A Força de ", " é ", ".", c::kStrength, false},
+    {"Int", "Inteligência", "A Inteligência de ", " é ", ".", c::kIntelligence, false},
+    {"Pod", "Poder", "O Poder de ", " é ", ".", c::kMaxPower, false},
 };
 
 const Criterion* criterionOf(const LineRecord& race) {
@@ -90,31 +88,14 @@ bool befriended(std::string_view affinities, std::string_view code) {
     return false;
 }
 
-// The words that follow the race's sex.
+// The chronicle's words that follow the race's sex.
 struct Wording {
-    const char* article;
-    const char* sex;
-    const char* children;
-    const char* adults;
-    const char* leader;
     const char* befriended;
     const char* led;
 };
 
-constexpr Wording kMasculine = {"Os ",
-                                "s são uma raça do sexo Masculino que vivem ",
-                                " mêses, tornam-se meninos com ",
-                                " anos, tornam-se adultos com ",
-                                ", e o líder atual é ",
-                                " fez amizade com os ",
-                                " tomou a liderança dos "};
-constexpr Wording kFeminine = {"As ",
-                               "s são uma raça do sexo Feminino que vivem ",
-                               " mêses, tornam-se meninas com ",
-                               " anos, tornam-se adultas com ",
-                               ", e a líder atual é ",
-                               " fez amizade com as ",
-                               " tomou a liderança das "};
+constexpr Wording kMasculine = {" fez amizade com os ", " tomou a liderança dos "};
+constexpr Wording kFeminine = {" fez amizade com as ", " tomou a liderança das "};
 
 const Wording* wordingOf(const LineRecord& race) {
     if (race.line(race::kSex) == marker::kMale) return &kMasculine;
@@ -126,27 +107,6 @@ const Wording* wordingOf(const LineRecord& race) {
 const Wording& chronicleWording(const LineRecord& race) {
     const Wording* words = wordingOf(race);
     return words ? *words : kMasculine;
-}
-
-std::string description(const LineRecord& race, const Wording& words) {
-    const auto years = [&race](int line) { return numberText(divide(race.number(line), c::kTicksPerYear)); };
-    const std::string lifeSpan = race.line(race::kLifeSpan) == marker::kImmortal
-                                     ? std::string("indefinidamente. ")
-                                     : "em média " + years(race::kLifeSpan) + " anos. ";
-    const Criterion* criterion = criterionOf(race);
-    const auto attackName = [&race](int number) {
-        return race.line(race::kAttacks + number * attack::kLineCount + attack::kName);
-    };
-    return words.article + race.line(race::kName) + words.sex + lifeSpan + "Nascem com " +
-           numberText(divide(race.number(race::kBirthAge), c::kTicksPerMonth)) + words.children +
-           years(race::kChildhoodAge) + " anos, tornam-se jovens com " + years(race::kYouthAge) +
-           words.adults + years(race::kAdulthoodAge) + " anos, e tornam-se superiores com " +
-           years(race::kSuperiorAge) +
-           " anos, em média. Cada vez que avançam um estágio de crescimento ganham " +
-           race.line(race::kStagePowerGain) + " pontos em Poder. Seus ataques são " + attackName(0) + ", " +
-           attackName(1) + " e " + attackName(2) + ". O critério de liderança é " +
-           (criterion ? criterion->phrase : "") + words.leader + race.line(race::kLeaderName) +
-           ", com um valor de " + race.line(race::kLeaderValue) + ".";
 }
 
 constexpr std::pair<std::string_view, const char*> kAdvice[] = {
@@ -166,6 +126,35 @@ int attackLine(int number) {
     return race::kAttacks + (number - 1) * attack::kLineCount;
 }
 
+// Why a button of the dome is off.
+constexpr const char* kRaceFirst = "Abra uma raça primeiro";
+constexpr const char* kAlreadyFriend = "Seu morvelo já é amigo desta raça";
+constexpr const char* kOwnRace = "Seu morvelo é desta raça";
+constexpr const char* kOnlyMembersLead = "Só membros desta raça podem liderá-la";
+constexpr const char* kAlreadyLeads = "Seu morvelo já é o líder desta raça";
+constexpr const char* kOnlyRelatedLearn = "Só amigos e membros desta raça aprendem seus ataques";
+constexpr const char* kOpenAgainToLearn = "Abra a raça de novo para aprender seus ataques";
+
+// The stage whose age a creature must pass to learn race attack 1, 2 or 3.
+constexpr std::array<const char*, race::kAttackCount> kLearningStages = {"jovem", "adulto", "superior"};
+
+// An age in the years and months the game counts.
+std::string ageInWords(std::int32_t ticks) {
+    const std::int32_t years = divide(ticks, c::kTicksPerYear);
+    const std::int32_t months = divide(subtract(ticks, multiply(years, c::kTicksPerYear)), c::kTicksPerMonth);
+    const auto count = [](std::int32_t amount, const char* one, const char* many) {
+        return numberText(amount) + (amount == 1 ? one : many);
+    };
+    if (years == 0) return count(months, " mês", " meses");
+    if (months == 0) return count(years, " ano", " anos");
+    return count(years, " ano", " anos") + " e " + count(months, " mês", " meses");
+}
+
+std::string tooYoungToLearn(int number, std::int32_t stageAge) {
+    return std::string("Seu morvelo aprende este ataque depois de se tornar ") +
+           kLearningStages[static_cast<std::size_t>(number - 1)] + ", com mais de " + ageInWords(stageAge);
+}
+
 std::string attackControl(int number, const char* part) {
     return "at" + std::to_string(number) + part;
 }
@@ -181,6 +170,7 @@ RaceDomeWindow::RaceAttack::RaceAttack(Window& owner, int number)
       learn(owner, "apr" + std::to_string(number), "Aprender") {}
 
 RaceDomeWindow::RaceDomeWindow(Game& game) : GameWindow(game, kId, "Domo de Raças") {
+    wireHints();
     declareTheme({.panels = {&Panel1, &book},
                   .textFields = {&infomemo, &atnnome, &picnome, &atndano, &atncura, &atnbint, &atnint,
                                  &atnbfor, &atnfor, &atntipo},
@@ -220,6 +210,39 @@ RaceDomeWindow::RaceDomeWindow(Game& game) : GameWindow(game, kId, "Domo de Raç
     onClose = [this] { FormClose(); };
 }
 
+void RaceDomeWindow::wireHints() {
+    Button1.setHint("Escolha uma raça para conhecer");
+    Button3.setHint("Seu morvelo tenta a amizade da raça, medido pelo critério de liderança");
+    Button6.setHint("O rei ou a rainha do mundo baixa o valor do líder, pagando 1 de Poder");
+    Button2.setHint("Seu morvelo ascensionado disputa a liderança pelo critério da raça");
+    for (Button* button : {&Button3, &Button6, &Button2}) button->setDisabledHint(kRaceFirst);
+    for (RaceAttack& attack : attacks) {
+        attack.learn.setHint("Seu morvelo aprende este ataque no lugar do ataque especial que tiver");
+        attack.learn.setDisabledHint(kRaceFirst);
+    }
+    atnnome.setHint("O nome do ataque que seu morvelo vai criar");
+    picnome.setHint("A figura do ataque, escolhida em Abrir Figura...");
+    Button4.setHint("Escolha a figura do ataque");
+    r1.setHint("A figura do ataque se move para frente");
+    r2.setHint("A figura do ataque se move para trás");
+    r3.setHint("A figura do ataque se move de cima para baixo");
+    r4.setHint("A figura do ataque se move de baixo para cima");
+    atntipo.setHint("Se o ataque usa a Força ou a Inteligência do seu morvelo");
+    const std::pair<Factor, const char*> described[] = {
+        {{curabar, atncura}, "Quanto o ataque cura seu morvelo"},
+        {{danobar, atndano}, "O dano que o ataque causa ao oponente"},
+        {{bintbar, atnbint}, "Quanta Inteligência seu morvelo ganha com o ataque"},
+        {{intbar, atnint}, "Quanta Inteligência o oponente perde com o ataque"},
+        {{bforbar, atnbfor}, "Quanta Força seu morvelo ganha com o ataque"},
+        {{forbar, atnfor}, "Quanta Força o oponente perde com o ataque"},
+    };
+    for (const auto& [factor, hint] : described) {
+        factor.bar.setHint(hint);
+        factor.field.setHint(hint);
+    }
+    Button5.setHint("Cria o ataque especial do seu morvelo, pago com Poder permanente");
+}
+
 std::array<RaceDomeWindow::Factor, 6> RaceDomeWindow::factors() {
     // In the order of an attack's factor lines.
     return {{{curabar, atncura},
@@ -252,14 +275,14 @@ void RaceDomeWindow::ResetDome() {
         attack.picture.clear();
         attack.name.setCaption("");
         for (Label& factor : attack.factors) factor.setCaption("");
-        attack.learn.setEnabled(false);
+        attack.learn.disableFor(kRaceFirst);
     }
     infomemo.setText("");
     infomemo.setHint(kNarrowHint);
     Panel1.show();
     book.setPageIndex(0);
     TabControl1.setPageIndex(0);
-    for (Button* button : {&Button2, &Button6, &Button3}) button->setEnabled(false);
+    for (Button* button : {&Button2, &Button6, &Button3}) button->disableFor(kRaceFirst);
     // The bars go back with their values, so that what they show is what the attack would be made of.
     for (const Factor& factor : factors()) {
         factor.bar.setPosition(0);
@@ -302,21 +325,25 @@ void RaceDomeWindow::Button1Click() {
     const bool leads = creature.code() == race.line(race::kLeaderCode);
     const bool relatedNow = friendOf || member;
     std::array<bool, race::kAttackCount> learnable{};
+    std::array<std::string, race::kAttackCount> notLearnable;
     for (int number = 1; number <= race::kAttackCount; ++number) {
-        learnable[static_cast<std::size_t>(number - 1)] =
+        const auto index = static_cast<std::size_t>(number - 1);
+        learnable[index] =
             relatedNow && creature.number(c::kChildhoodAge + number) < creature.liveAge().number();
+        notLearnable[index] = !relatedNow
+                                  ? std::string(kOnlyRelatedLearn)
+                                  : tooYoungToLearn(number, creature.number(c::kChildhoodAge + number));
     }
     const Criterion* criterion = criterionOf(race);
     if (leads && criterion) race.setNumber(race::kLeaderValue, valueUnder(*criterion, creature));
-    const Wording* words = wordingOf(race);
-    const std::string described = words ? description(race, *words) : std::string();
+    const std::string described = race::description(race);
     if (leads && criterion) race.save(*chosen);
 
     racamemo = std::move(race);
     raceFile = *chosen;
     domopic.setPicture(dome);
     racanome.setCaption(racamemo.line(race::kName) + "s");
-    Button2.setEnabled(false);
+    Button2.disableFor(kOnlyMembersLead);
     Button3.setEnabled(true);
     Button6.setEnabled(true);
     showLeader(leader);
@@ -325,17 +352,17 @@ void RaceDomeWindow::Button1Click() {
     status.setCaption(kNeutral);
     if (friendOf) {
         status.setCaption(kFriend);
-        Button3.setEnabled(false);
+        Button3.disableFor(kAlreadyFriend);
     }
     if (member) {
         Button2.setEnabled(true);
         status.setCaption(kMember);
-        Button3.setEnabled(false);
+        Button3.disableFor(kOwnRace);
     }
     if (leads) {
         status.setCaption(kLeader);
-        Button2.setEnabled(false);
-        Button3.setEnabled(false);
+        Button2.disableFor(kAlreadyLeads);
+        Button3.disableFor(kAlreadyLeads);
     }
     related = relatedNow;
 
@@ -348,6 +375,7 @@ void RaceDomeWindow::Button1Click() {
         for (std::size_t factor = 0; factor < attack.factors.size(); ++factor)
             attack.factors[factor].setCaption(
                 racamemo.line(first + attack::kHealing + static_cast<int>(factor)));
+        attack.learn.setDisabledHint(notLearnable[index]);
         attack.learn.setEnabled(learnable[index]);
     }
     showCriterion();
@@ -398,7 +426,8 @@ void RaceDomeWindow::Button3Click() {
         ": " + creature.name() + chronicleWording(racamemo).befriended + racamemo.line(race::kName) + "s!");
     status.setCaption(kFriend);
     related = true;
-    Button3.setEnabled(false);
+    Button3.disableFor(kAlreadyFriend);
+    for (RaceAttack& attack : attacks) attack.learn.setDisabledHint(kOpenAgainToLearn);
 }
 
 void RaceDomeWindow::Button2Click() {
@@ -430,7 +459,7 @@ void RaceDomeWindow::TakeLeadership(std::int32_t value) {
     writeRace(std::move(changed));
 
     showLeader(std::move(picture));
-    Button2.setEnabled(false);
+    Button2.disableFor(kAlreadyLeads);
     game.ports().dialogs.information(creature.name() + " tomou a liderança da raça!");
     game.reg().recordFact(
         EventLogWindow::Fact::RaceLeaderships,

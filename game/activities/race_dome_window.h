@@ -135,6 +135,7 @@ class RaceDomeWindow : public GameWindow {
         ScrollBar& bar;
         Edit& field;
     };
+    void wireHints();
     std::array<Factor, 6> factors();
     // Writes `changed` to the race's file and only then takes it as the race: a race that cannot be
     // written back keeps its old lines in memory as on disk.

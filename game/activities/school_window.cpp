@@ -46,6 +46,31 @@ void SchoolWindow::wireControls() {
     bar.setLargeChange(10);
     painel.hide();
 
+    lista.setHint("As frases prontas que você pode dizer ao seu morvelo");
+    novo.setHint("Uma frase nova para a lista");
+    add.setHint("Põe a frase nova na lista");
+    remove.setHint("Tira da lista a frase escolhida");
+    ok.setHint("Passa esta lista de frases para a tela principal");
+    for (Edit* phrase : {&a1, &a2, &a3})
+        phrase->setHint("Uma frase que seu morvelo aprende a dizer nos movimentos");
+    for (Edit* trigger : {&d1, &d2, &d3})
+        trigger->setHint("A palavra que, dita ao seu morvelo, faz ele repetir estes movimentos");
+    for (Edit* scheme : {&e1, &e2, &e3})
+        scheme->setHint("Os movimentos que seu morvelo sabe, uma letra cada");
+    for (Button* change : {&Button2, &Button3, &Button4})
+        change->setHint("Abre o editor para ensinar novos movimentos");
+    sa.setHint("A senha atual do seu morvelo");
+    ns.setHint("A senha nova do seu morvelo");
+    Button1.setHint("Troca a senha do seu morvelo, se a senha atual estiver certa");
+    seq.setHint("Os movimentos que você está ensinando");
+    num.setHint(
+        "Quantos movimentos já foram ensinados: seu morvelo aprende tantos quantos tiver de Confiança");
+    for (Button& letter : letterButtons) letter.setHint("Acrescenta este movimento à sequência");
+    bar.setHint("A velocidade com que seu morvelo faz os movimentos");
+    Button20.setHint("Guarda a sequência como o primeiro esquema de movimentos");
+    Button22.setHint("Guarda a sequência como o segundo esquema de movimentos");
+    Button21.setHint("Guarda a sequência como o terceiro esquema de movimentos");
+
     const std::pair<Edit*, int> fields[] = {
         {&d1, c::kTriggerWords},      {&a1, c::kTaughtPhrases},         {&d2, c::kTriggerWords + 2},
         {&a2, c::kTaughtPhrases + 2}, {&d3, c::kTriggerWords + 4},      {&a3, c::kTaughtPhrases + 4},

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace mrv {
 namespace {
@@ -108,6 +109,63 @@ void MagicWindow::wireCreation() {
     Button6.onClick = [this] { Button6Click(); };
     aparte.onClick = [this] { aparteClick(); };
     Button11.onClick = [this] { Button11Click(); };
+}
+
+void MagicWindow::explainCreation() {
+    erase.setHint("O número da linha em que começa o feitiço a apagar");
+    Button10.setHint("Apaga do livro o feitiço desse número (só o Rei ou a Rainha do mundo)");
+    BitBtn1.setHint("Localizar um feitiço pelo nome e juntar as páginas de outro livro");
+    feitlocal.setHint("Parte do nome do feitiço, com ou sem maiúsculas");
+    Button8.setHint("Procura o feitiço e diz o número da linha em que ele começa");
+    Button9.setHint("Junta ao fim do livro do mundo os feitiços de outro livro (*.mg3)");
+    BitBtn2.setHint("Volta à primeira página do livro");
+    cnome.setHint("O nome do feitiço novo");
+    ctexto.setHint("O que aparece quando o feitiço é usado");
+    cpic.setHint("A figura do feitiço; clique para ficar sem figura");
+    Button7.setHint("Escolhe em img3 a figura do feitiço");
+    crestri.setHint(
+        "Só os morvelos cujo código ou raça contêm este texto poderão usar o feitiço; vazio, todos");
+    for (Button& simplify : simplifyButtons) {
+        simplify.setHint("Usa a Inteligência do seu morvelo para baratear o feitiço");
+    }
+    for (Button& familiar : familiarButtons) {
+        familiar.setHint("Pede ao familiar que pague parte do custo do feitiço com o poder dele");
+    }
+    const std::pair<ScrollBar*, const char*> bars[] = {
+        {&confbar, "Quanto o feitiço muda a Confiança"},
+        {&humorbar, "Quanto o feitiço muda o Humor"},
+        {&bforbar, "O bônus de Força que o feitiço dá"},
+        {&bintbar, "O bônus de Inteligência que o feitiço dá"},
+        {&forbar, "Quanto o feitiço muda a Força"},
+        {&intbar, "Quanto o feitiço muda a Inteligência"},
+        {&hmaxbar, "Quanto o feitiço muda o Humor máximo confortável"},
+        {&hminbar, "Quanto o feitiço muda o Humor mínimo confortável"},
+        {&fforbar, "A Força do familiar"},
+        {&fintbar, "A Inteligência do familiar"},
+        {&fpodbar, "O Poder do familiar"},
+    };
+    for (const auto& [bar, hint] : bars) bar->setHint(hint);
+    racacheck.setHint("O feitiço muda a raça do alvo para a raça escrita ao lado");
+    craca.setHint("A raça que o alvo passa a ter");
+    Button14.setHint("Escolhe um arquivo de raça para a mudança de raça");
+    pixcheck.setHint("O feitiço muda as figuras do alvo");
+    Button16.setHint("Escolhe em img1 a figura que as etiquetas abaixo recebem ao serem clicadas");
+    for (Label* picture : {&cpicn, &cpicp, &cpicf, &cpict, &fpicp}) {
+        picture->setHint("Clique para usar aqui a figura escolhida em \"Abrir...\"");
+    }
+    fpicn.setHint(
+        "Clique para usar aqui a figura escolhida em \"Abrir...\"; ela é também a figura do feitiço");
+    naomuda.setHint("O feitiço não muda se o alvo está vivo ou morto");
+    vivo.setHint("O feitiço deixa o alvo vivo");
+    morto.setHint("O feitiço deixa o alvo morto");
+    imortal.setHint("O feitiço torna o alvo imortal");
+    fnome.setHint("O nome do familiar que o feitiço dá");
+    felem.setHint("O elemento do familiar");
+    Button18.setHint("Escolhe em img3 as figuras do familiar");
+    Button6.setHint("Escreve o feitiço no fim do livro do mundo");
+    aparte.setHint("Guarda o feitiço sozinho num livro novo (*.mg3)");
+    Button11.setHint("Junta o feitiço ao fim de um livro que já existe (*.mg3)");
+    Button3.setHint("Volta à página de usar feitiços");
 }
 
 void MagicWindow::follow(ScrollBar& bar, Label& shown) {

@@ -9,6 +9,8 @@
 #include "records/markers.h"
 #include "records/numbers.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 namespace mrv {
@@ -47,6 +49,7 @@ AscensionWindow::AscensionWindow(Game& game)
     book.setCaption("Ascensão");
     ampic.setStretch(true);
     teste.hide();
+    wireHints();
 
     Button1.onClick = [this] { Button1Click(); };
     for (std::size_t role = 0; role < kPictureLines.size(); ++role) {
@@ -55,6 +58,40 @@ AscensionWindow::AscensionWindow(Game& game)
     Button6.setDefault(true);
     Button6.onClick = [this] { Button6Click(); };
     onClose = [this] { FormClose(); };
+}
+
+void AscensionWindow::wireHints() {
+    const std::map<int, const char*> said = {
+        {c::kGreetings, "Como seu morvelo cumprimenta quando tem pouca confiança"},
+        {c::kGreetings + 1, "Como seu morvelo cumprimenta quando tem alguma confiança"},
+        {c::kGreetings + 2, "Como seu morvelo cumprimenta quando tem muita confiança"},
+        {c::kFarewells, "Como seu morvelo se despede quando tem pouca confiança"},
+        {c::kFarewells + 1, "Como seu morvelo se despede quando tem alguma confiança"},
+        {c::kFarewells + 2, "Como seu morvelo se despede quando tem muita confiança"},
+        {c::kLeaveTaking, "O que seu morvelo diz ao se despedir num encontro"},
+        {c::kHowItIs, "Como seu morvelo diz como está quando tem pouca confiança"},
+        {c::kHowItIs + 1, "Como seu morvelo diz como está quando tem alguma confiança"},
+        {c::kHowItIs + 2, "Como seu morvelo diz como está quando tem muita confiança"},
+        {c::kOpinionsOfOwner, "O que seu morvelo diz de você quando não gosta de você"},
+        {c::kOpinionsOfOwner + 1, "O que seu morvelo diz de você quando não tem preferência"},
+        {c::kOpinionsOfOwner + 2, "O que seu morvelo diz de você quando gosta de você"},
+        {c::kAgeAnswer, "Como seu morvelo responde quando lhe perguntam a idade"},
+        {c::kBirthAnswer, "Como seu morvelo responde quando lhe perguntam do nascimento"},
+        {c::kHappyPhrase, "O que seu morvelo diz quando está feliz"},
+        {c::kSadPhrase, "O que seu morvelo diz quando está triste"},
+        {c::kRacePhrases, "O que seu morvelo diz da sua raça quando tem pouca confiança"},
+        {c::kRacePhrases + 1, "O que seu morvelo diz da sua raça quando tem alguma confiança"},
+        {c::kRacePhrases + 2, "O que seu morvelo diz da sua raça quando tem muita confiança"},
+    };
+    for (std::size_t i = 0; i < phrases.size(); ++i) phrases[i].setHint(said.at(kPhraseLines[i]));
+    const std::array<const char*, 4> roles = {"normal", "piscando", "feliz", "triste"};
+    for (std::size_t role = 0; role < roles.size(); ++role) {
+        pictures[role].setHint(std::string("A figura do seu morvelo ") + roles[role]);
+        roleButtons()[role]->setHint(std::string("Usa a figura aberta como a do seu morvelo ") + roles[role]);
+        roleButtons()[role]->setDisabledHint("Abra uma figura de 200 por 200 pixels primeiro");
+    }
+    Button1.setHint("Escolha uma figura nova de 200 por 200 pixels");
+    Button6.setHint("Ascende o seu morvelo com estas frases e figuras, uma vez só");
 }
 
 void AscensionWindow::showFromMainWindow() {

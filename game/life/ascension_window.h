@@ -50,6 +50,7 @@ class AscensionWindow : public GameWindow {
     Button Button6{*this, "Button6", "OK!"};
 
   private:
+    void wireHints();
     std::array<Button*, 4> roleButtons() { return {&Button5, &Button2, &Button3, &Button4}; }
 
     // The file the picture dialog gave last.

@@ -11,6 +11,7 @@
 #include "records/world_record.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace mrv {
 namespace {
@@ -30,6 +31,7 @@ constexpr const char* kYears = " anos";
 constexpr const char* kMissingFields = "Um ou mais campos precisam ser preenchidos.";
 constexpr const char* kPictureFolder = "img1\\";
 constexpr const char* kCreatureExtension = ".mrv";
+constexpr const char* kRaceFirst = "Abra uma raça primeiro";
 
 }  // namespace
 
@@ -47,6 +49,17 @@ CreationWindow::CreationWindow(Game& game)
 }
 
 void CreationWindow::wireCreation() {
+    Button1.setHint("Escolha a raça do seu novo morvelo");
+    pontos.setHint("Pontos que ainda pode dar a Força, Inteligência e Poder");
+    fbar.setHint("A Força com que seu morvelo nasce");
+    ibar.setHint("A Inteligência com que seu morvelo nasce");
+    pbar.setHint("O Poder com que seu morvelo nasce");
+    nome.setHint("O nome do seu morvelo");
+    dono.setHint("O seu nome, o criador do morvelo");
+    senha.setHint("A senha que protege o seu morvelo");
+    salvar.setHint("Salva o novo morvelo e começa a criá-lo");
+    for (Control* control : std::initializer_list<Control*>{&fbar, &ibar, &pbar, &salvar})
+        control->setDisabledHint(kRaceFirst);
     total.hide();
     pontos.setReadOnly(true);
     expic.setStretch(true);

@@ -36,6 +36,9 @@ int closeness(std::int32_t own, std::int32_t partner) {
     return 0;
 }
 
+constexpr const char* kPartnerFirst = "Escolha um morvelo que possa encontrar o seu";
+constexpr const char* kMeetingUnderWay = "Os dois morvelos já estão conversando";
+
 // The sad, normal and happy pictures, by closeness.
 constexpr int kMoodPictures[] = {c::kCurrentSadPicture, c::kCurrentPicture, c::kCurrentHappyPicture};
 
@@ -48,7 +51,12 @@ EncounterWindow::EncounterWindow(Game& game)
     pic2.setStretch(true);
     senha.setMasked(true);
     ok.setDefault(true);
-    ok.setEnabled(false);
+    opbut.setHint("Escolha o morvelo que o seu vai encontrar");
+    senha.setHint("A senha do morvelo escolhido");
+    ok.setHint("Começa a conversa dos dois morvelos, se a senha estiver certa");
+    repro.setHint("Leva seu morvelo a ter um filho");
+    ok.disableFor(kPartnerFirst);
+    opbut.setDisabledHint(kMeetingUnderWay);
     opbut.onClick = [this] { opbutClick(); };
     ok.onClick = [this] { okClick(); };
     repro.onClick = [this] { reproClick(); };
@@ -73,7 +81,7 @@ void EncounterWindow::showFromMainWindow() {
 }
 
 void EncounterWindow::Prepare() {
-    ok.setEnabled(false);
+    ok.disableFor(kPartnerFirst);
     opbut.setEnabled(true);
     nomecap.setCaption("");
     falacap.setCaption("");
@@ -99,7 +107,7 @@ void EncounterWindow::opbutClick() {
     const auto chosen = game.ports().files.openFile({c::kFileFilter, 1, game.main().dir.text(), "", ""});
     if (!chosen) return;
     // A partner refused (or unreadable) now cannot be met through the button an earlier one enabled.
-    ok.setEnabled(false);
+    ok.disableFor(kPartnerFirst);
     nomecap.setCaption("");
     parmemo.load(*chosen);
     partnerFile = *chosen;
@@ -151,7 +159,7 @@ void EncounterWindow::okClick() {
     own = std::move(me);
     partner = std::move(other);
     affine = near == 2;
-    ok.setEnabled(false);
+    ok.disableFor(kMeetingUnderWay);
     opbut.setEnabled(false);
     fase.storeNumber(1);
     ativo.store(marker::kYes);

@@ -25,6 +25,10 @@ OpeningWindow::OpeningWindow(Game& game) : GameWindow(game, kId, "Abrir Morvelo"
     pic.setStretch(true);
     senha.setMasked(true);
     Button2.setDefault(true);
+    Button1.setHint("Escolha o arquivo de um morvelo");
+    senha.setHint("A senha do morvelo escolhido");
+    Button2.setHint("Abre o morvelo escolhido, se a senha estiver certa");
+    Button2.setDisabledHint("Escolha um morvelo primeiro");
     Button2.setEnabled(false);
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };

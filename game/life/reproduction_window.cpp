@@ -40,6 +40,14 @@ constexpr const char* kWheelAwaitingConception = "3";
 constexpr const char* kWheelAfterConception = "4";
 constexpr std::int32_t kLegacyDraw = 3;
 
+// Why a choice of partner or the conception is off.
+constexpr const char* kPartnerFirst = "Escolha um parceiro primeiro";
+constexpr const char* kConceived = "Já foi concebido um filho: escolha um parceiro de novo para outro";
+constexpr const char* kHumanPartnerIsAWoman =
+    "Seu morvelo é do sexo Masculino: a parceira humana é uma mulher";
+constexpr const char* kHumanPartnerIsAMan = "Seu morvelo é do sexo Feminino: o parceiro humano é um homem";
+constexpr const char* kNotForThisSex = "Só para morvelos do sexo Masculino ou Feminino";
+
 std::string years(std::int32_t ticks) {
     return numberText(divide(ticks, c::kTicksPerYear));
 }
@@ -66,6 +74,23 @@ ReproductionWindow::ReproductionWindow(Game& game)
     intradio.setHint("Humanos com maior Inteligência");
     podradio.setHint("Humanos com maior Poder");
     button6.setHint("Conceber");
+    Button8.setHint("Tamanho natural");
+    Button7.setHint("Ajustar ao quadro");
+    Button4.setHint("Escolha um morvelo como parceiro");
+    senha.setHint("A senha do morvelo parceiro");
+    Button5.setHint("Aceita o morvelo parceiro, se a senha estiver certa");
+    Button5.setDisabledHint("Escolha um morvelo parceiro que possa ter filhos com o seu");
+    Button1.setHint("Tira um nome de homem para o parceiro humano");
+    Button2.setHint("Tira um nome de mulher para a parceira humana");
+    Button3.setHint("Aceita o parceiro humano com este nome e a casa escolhida");
+    Button3.setDisabledHint("Tire um nome para o parceiro humano primeiro");
+    button6.setDisabledHint(kPartnerFirst);
+    bnome.setHint("O nome do filho");
+    Button11.setHint("Escolha a raça do filho, do mesmo sexo que ele");
+    bdono.setHint("O criador do filho");
+    bsenha.setHint("A senha que protege o filho");
+    ses.setHint("Salva o filho num arquivo novo e fecha a janela");
+    sss.setHint("Fecha sem salvar o filho, o que tira Confiança do seu morvelo");
     babypanel.hide();
 
     Button8.onClick = [this] { pic2.setStretch(false); };
@@ -121,6 +146,9 @@ void ReproductionWindow::Prepare() {
     senha.store("");
     humnome.setCaption("");
     amnome.setCaption("");
+    button6.setDisabledHint(kPartnerFirst);
+    Button1.setDisabledHint(sex == marker::kMale ? kHumanPartnerIsAWoman : kNotForThisSex);
+    Button2.setDisabledHint(sex == marker::kFemale ? kHumanPartnerIsAMan : kNotForThisSex);
     for (Button* button : {&button6, &Button3, &Button5, &Button1, &Button2}) button->setEnabled(false);
     if (sex == marker::kMale) Button2.setEnabled(true);
     if (sex == marker::kFemale) Button1.setEnabled(true);
@@ -262,7 +290,7 @@ void ReproductionWindow::Button5Click() {
 
 void ReproductionWindow::button6Click() {
     MainWindow& main = game.main();
-    button6.setEnabled(false);
+    button6.disableFor(kConceived);
     ValueCell& wheel = game.circ().roda;
     if (wheel.text() == kWheelAwaitingConception && main.semana.text() == kConceptionWeek)
         wheel.store(kWheelAfterConception);

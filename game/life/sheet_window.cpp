@@ -44,6 +44,8 @@ SheetWindow::SheetWindow(Game& game) : GameWindow(game, kId, "Ficha Técnica") {
     pic.setStretch(true);
     fip1.setHint(kLegend);
     fip2.setHint(kLegend);
+    abrir.setHint("Mostra o familiar do seu morvelo");
+    abrir.setDisabledHint("Seu morvelo não tem familiar");
     abrir.onClick = [this] { abrirClick(); };
 }
 

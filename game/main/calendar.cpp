@@ -212,6 +212,8 @@ void MainWindow::ativoChange() {
     bt1.setEnabled(open);
     agetimer.setEnabled(open);
     but(4).setEnabled(open);
+    // The record may still be the last creature's here: the one opening is taken as alive until it dies.
+    explainCreatureButtons(false);
     if (open) playSavedAt = game.scheduler().now();
 }
 

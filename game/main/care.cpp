@@ -103,6 +103,7 @@ void MainWindow::enfeiteClick() {
 void MainWindow::CreatureDies() {
     LineRecord& creature = game.creature().record();
     DisableCreatureButtons();
+    explainCreatureButtons(true);
     game.reg().recordFact(EventLogWindow::Fact::Deaths, ": Morre " + creature.line(c::kName) + "!");
     if (info.line(world::kChampion) == creature.line(c::kName)) info.setLine(world::kChampion, marker::kNil);
     bt1.stop();

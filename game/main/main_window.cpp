@@ -8,6 +8,7 @@
 #include "game/life/opening_window.h"
 #include "game/world/about_window.h"
 #include "game/world/event_log_window.h"
+#include "game/world/help_window.h"
 #include "game/world/music_window.h"
 #include "game/world/shadows_book_window.h"
 #include "game/world/world_window.h"
@@ -47,9 +48,16 @@ constexpr const char* kLowerLegendPicture = "img2\\hcp2.bmp";
 constexpr const char* kLegend = "Humor/Confiança/Poder";
 constexpr const char* kAskForWorld = "Clique em \"Mundo\" para definir o Mundo";
 constexpr const char* kWorldFirst = "É preciso definir o Mundo antes de começar a jogar!";
-constexpr const char* kHelpDisabled =
-    "Esta função por enquanto está desativada nesta função. Leia o arquivo MRVAjuda.rtf que acompanha o "
-    "jogo.";
+
+// Why a button of the creature stays off.
+constexpr const char* kDefineTheWorldFirst = "Defina o Mundo primeiro: clique em Mundo";
+constexpr const char* kOpenACreatureFirst = "Crie ou abra um morvelo primeiro";
+constexpr const char* kCreatureIsDead = "Seu morvelo morreu";
+constexpr const char* kOnceBorn = "Disponível quando seu morvelo nascer";
+constexpr const char* kOnceAChild = "Disponível quando seu morvelo se tornar criança";
+constexpr const char* kAscensionRule =
+    "Só um morvelo superior, com muito Poder e ainda não ascensionado, pode ascender";
+constexpr const char* kAlreadyAscended = "Seu morvelo já ascendeu";
 
 }  // namespace
 
@@ -78,6 +86,9 @@ void MainWindow::wireControls() {
     bonel.setHint("Bônus de Elemento");
     bonlua.setHint("Bônus de Lua");
     bonsazon.setHint("Bônus de Estação");
+    bonel.setDisabledHint("Aparece na virada do ano, quando rege o Elemento em que seu morvelo nasceu");
+    bonlua.setDisabledHint("Aparece quando a Lua volta à fase em que seu morvelo nasceu");
+    bonsazon.setDisabledHint("Aparece quando volta a Estação em que seu morvelo nasceu");
     for (Button* bonus : {&bonel, &bonlua, &bonsazon}) bonus->setEnabled(false);
     aviso.setReadOnly(true);
     shape.setColor({0, 0, 0});
@@ -95,8 +106,14 @@ void MainWindow::wireControls() {
         bars[i]->setColor(barColors[i]);
         bars[i]->setOutline({0, 0, 0});
     }
+    hbar.setHint("Humor do seu morvelo");
+    cbar.setHint("Confiança do seu morvelo");
+    pbar.setHint("Poder do seu morvelo, que as atividades gastam");
     hcp1.setHint(kLegend);
     hcp2.setHint(kLegend);
+    falacombo.setHint("Escolha ou escreva o que dizer ao seu morvelo");
+    Falar.setHint("Diz a frase ao seu morvelo, com o rosto escolhido");
+    backpanel.setHint("Feche a atividade aberta para usar estes botões");
     falacombo.setEditable(true);
     falacombo.setSorted(true);
     falacombo.setEnabled(false);
@@ -117,6 +134,7 @@ void MainWindow::wireControls() {
         const bool alwaysOn = number == 1 || number == 11 || number == 16;
         button.setEnabled(alwaysOn);
     }
+    explainCreatureButtons(false);
 
     Novo1.onClick = [this] {
         game.open().close();
@@ -148,7 +166,9 @@ void MainWindow::wireControls() {
     for (MenuItem* speed : {&Lento1, &Normal1, &Rapido1})
         speed->onClick = [this, speed] { chooseSpeed(*speed); };
     enfeite.onClick = [this] { enfeiteClick(); };
-    Conteudo1.onClick = [this] { game.ports().dialogs.information(kHelpDisabled); };
+    Conteudo1.onClick = [this] {
+        if (!game.window<HelpWindow>().open()) game.ports().dialogs.information(GuidePage::kUnreadable);
+    };
     OnLine1.onClick = [this] { OpenHomePage(); };
     onClose = [this] { FormClose(); };
 }
@@ -217,6 +237,7 @@ void MainWindow::FormCreate() {
         showMessage(kAskForWorld);
         EnableCreatureMenus(false);
     }
+    explainCreatureButtons(false);
 }
 
 void MainWindow::restoreCalendarCell(ValueCell& cell, int worldLine) {
@@ -252,7 +273,23 @@ void MainWindow::DisableCreatureButtons() {
     for (int number = 2; number <= 15; ++number) {
         if (number != 11) but(number).setEnabled(false);
     }
+    explainCreatureButtons(false);
     agetimer.setInterval(velocidade.number());
+}
+
+void MainWindow::explainCreatureButtons(bool creatureDead) {
+    const bool open = ativo.text() == marker::kYes;
+    const char* noCreature =
+        info.line(world::kName) == marker::kNil ? kDefineTheWorldFirst : kOpenACreatureFirst;
+    const auto unless = [&](const char* waitingFor) {
+        return !open ? noCreature : creatureDead ? kCreatureIsDead : waitingFor;
+    };
+    for (int number : {2, 3, 13}) but(number).setDisabledHint(unless(kOnceBorn));
+    for (int number : {5, 6, 7, 8, 9, 10, 12, 14}) but(number).setDisabledHint(unless(kOnceAChild));
+    falacombo.setDisabledHint(unless(kOnceAChild));
+    Falar.setDisabledHint(unless(kOnceAChild));
+    but(4).setDisabledHint(unless(noCreature));
+    but(15).setDisabledHint(unless(kAscensionRule));
 }
 
 void MainWindow::CloseCreature() {
@@ -409,7 +446,7 @@ void MainWindow::EnableAscension() {
 }
 
 void MainWindow::DisableAscension() {
-    but(15).setEnabled(false);
+    but(15).disableFor(kAlreadyAscended);
 }
 
 void MainWindow::SetPhrases(std::vector<std::string> phrases) {

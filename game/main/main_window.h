@@ -205,7 +205,7 @@ class MainWindow : public GameWindow {
     MenuItem Lento1{*this, "Lento1", "&Lento", "F5"};
     MenuItem Normal1{*this, "Normal1", "&Normal", "F6"};
     MenuItem Rapido1{*this, "Rapido1", "&Rápido", "F7"};
-    MenuItem Conteudo1{*this, "Conteudo1", "&Conteúdo"};
+    MenuItem Conteudo1{*this, "Conteudo1", "&Conteúdo", "F8"};
     MenuItem OnLine1{*this, "OnLine1", "Morvelo &OnLine"};
     MenuItem Sobre1{*this, "Sobre1", "Sobre Morvelo III..."};
 
@@ -231,6 +231,9 @@ class MainWindow : public GameWindow {
     void loadButtonPicture(int number, std::string_view separator, char state);
     void wireControls();
     void wireCells();
+    // Tells, on each button the open creature needs, why it is off: no creature, a dead one, or one
+    // that has yet to grow into it.
+    void explainCreatureButtons(bool creatureDead);
     void applyElement(std::string_view element);
     bool creatureBornAndOpen();
     // Every window that works on the open creature runs its closing and is gone, one whose closing fails

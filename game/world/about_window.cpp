@@ -77,6 +77,7 @@ AboutWindow::AboutWindow(Game& game)
     Memo1.setFontColor(kYellow);
     Memo1.setGeometry({0, kCreditsStart, kCreditsWidth, kCreditsHeight});
     Button1.setDefault(true);
+    Button1.setHint("Fecha esta janela");
 
     const auto across = [this](int step) { return [this, step] { lookAcross(step); }; };
     const auto upDown = [this](int step) { return [this, step] { lookUpDown(step); }; };

@@ -30,6 +30,13 @@ EventLogWindow::EventLogWindow(Game& game)
     datar.setChecked(true);
     Panel1.hide();
 
+    lista.setHint("O registro do mundo; o botão direito lê, apaga ou limpa os itens");
+    Edit1.setHint("Um item seu para o registro");
+    Button1.setHint("Põe o item no fim do registro");
+    datar.setHint("Começa o item com a data de hoje no jogo");
+    Button2.setHint("Mostra os fatos que o jogo pode registrar sozinho");
+    for (CheckBox& category : categories) category.setHint("Marque para registrar estes fatos");
+
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     LerItem.onClick = [this] { LerItemClick(); };

@@ -10,6 +10,7 @@
 #include "records/race_record.h"
 
 #include <filesystem>
+#include <string>
 
 namespace mrv {
 namespace {
@@ -76,6 +77,29 @@ void MusicWindow::wireControls() {
         field->setHint(kHint);
         field->onDoubleClick = [this, field] { field->store(playerFile()); };
     }
+    for (Button& none : noneButtons) none.setHint("Deixa este lugar do jogo sem música");
+    const auto keyedHints = [](KeyedTheme& theme, const char* any, const char* chosen) {
+        theme.open.setHint(std::string("Escolha ") + any + " para ver ou mudar seu tema");
+        theme.none.setHint(std::string("Deixa ") + chosen + " sem tema");
+        theme.define.setHint(std::string("Guarda este tema para ") + chosen);
+    };
+    keyedHints(raca, "uma raça", "a raça escolhida");
+    keyedHints(domo, "um domínio", "o domínio escolhido");
+    onoff.setHint("Liga ou desliga a trilha sonora do jogo");
+    restaurar.setHint("Volta os temas dos lugares aos que estão salvos");
+    mediaPlay.setHint("Toca a música do tocador");
+    mediaPause.setHint("Pausa a música");
+    mediaStop.setHint("Para a música");
+    mediaPrevious.setHint("Volta ao começo da música");
+    mediaNext.setHint("Vai ao fim da música");
+    mediaEject.setHint("Fecha a música do tocador");
+    for (Button* button : {&mediaPlay, &mediaPause, &mediaStop, &mediaPrevious, &mediaNext, &mediaEject})
+        button->setDisabledHint("Escolha uma música em Arquivo e clique em Ativar");
+    tipo.setHint("O tipo de música que o tocador abre");
+    ativar.setHint("Abre no tocador a música escolhida");
+    desativar.setHint("Fecha a música do tocador");
+    arquivo.setHint("Escolha um arquivo de música para o tocador");
+    lista.setHint("As músicas abertas há pouco: clique duas vezes para levar uma ao tocador");
     atual.hide();
     media.setCaption(kNone);
     onoff.setChecked(true);

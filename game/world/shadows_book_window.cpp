@@ -24,6 +24,12 @@ ShadowsBookWindow::ShadowsBookWindow(Game& game)
     Copiar1.onClick = [this] { livro.copy(); };
     Colar1.onClick = [this] { livro.paste(); };
     SelecionarTudo1.onClick = [this] { livro.selectAll(); };
+    livro.setHint("Suas anotações: escreva aqui o que quiser guardar; o livro é salvo ao fechar a janela");
+    Button1.setHint("Muda a fonte, o tamanho, o estilo e a cor do texto selecionado");
+    Button2.setHint("Volta ao texto que o livro tinha quando foi salvo pela última vez");
+    Button3.setHint("Alinha o parágrafo à esquerda");
+    Button4.setHint("Centraliza o parágrafo");
+    Button5.setHint("Alinha o parágrafo à direita");
     onClose = [this] { FormClose(); };
 }
 

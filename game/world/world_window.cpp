@@ -31,6 +31,12 @@ constexpr const char* kRulerTab = "Rei/Rainha";
 constexpr std::int32_t kElementStartScore = 50;
 constexpr std::int32_t kPrayerConfidence = 50;
 
+// Why the ruler's buttons are off.
+constexpr const char* kNoCreature = "Abra um morvelo primeiro";
+constexpr const char* kDeadCreature = "Seu morvelo morreu";
+constexpr const char* kAlreadyReigns = "Seu morvelo já reina neste mundo";
+constexpr const char* kOnlyTheRulerPrays = "Só o rei ou a rainha do mundo pode orar pelos Deuses";
+
 }  // namespace
 
 WorldWindow::WorldWindow(Game& game) : GameWindow(game, kId, "Mundo") {
@@ -45,6 +51,18 @@ WorldWindow::WorldWindow(Game& game) : GameWindow(game, kId, "Mundo") {
     code.setMaxLength(kCodeLength);
     // The code is part of every creature's identity, so it is kept the way it is shown.
     code.text().setOnChange([this] { code.store(upperCase(code.value())); });
+
+    nome.setHint("O nome do seu mundo");
+    code.setHint("Código de três caracteres, único deste mundo");
+    deusa.setHint("A Deusa do seu mundo");
+    deus.setHint("O Deus do seu mundo");
+    elsel.setHint("O Elemento que rege o mundo no começo");
+    dfor.setHint("O Deus da Força: dá nome a uma casa de humanos");
+    dint.setHint("O Deus da Inteligência: dá nome a uma casa de humanos");
+    dpod.setHint("O Deus do Poder: dá nome a uma casa de humanos");
+    okbut.setHint("Cria o mundo com estes dados");
+    Button1.setHint("Seu morvelo ascensionado disputa o reinado pela representatividade");
+    Button2.setHint("Pede aos Deuses uma dádiva para o seu morvelo");
 
     okbut.onClick = [this] { okbutClick(); };
     Button1.onClick = [this] { Button1Click(); };
@@ -97,10 +115,12 @@ void WorldWindow::tabchangeChange() {
 }
 
 void WorldWindow::showFromMainWindow() {
-    Button2.setEnabled(false);
-    Button1.setEnabled(false);
     const OpenCreature& creature = game.creature();
-    if (game.main().ativo.text() == marker::kYes && creature.alive()) {
+    const bool open = game.main().ativo.text() == marker::kYes;
+    const char* unlessAlive = !open ? kNoCreature : !creature.alive() ? kDeadCreature : nullptr;
+    Button2.disableFor(unlessAlive ? unlessAlive : kOnlyTheRulerPrays);
+    Button1.disableFor(unlessAlive ? unlessAlive : kAlreadyReigns);
+    if (!unlessAlive) {
         Button1.setEnabled(true);
         if (game.main().info.line(w::kRulerCode) == creature.code()) {
             Button1.setEnabled(false);

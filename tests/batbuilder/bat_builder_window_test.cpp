@@ -4,6 +4,7 @@
 #include "records/failure.h"
 #include "records/file_io.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unexplained_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,10 @@ TEST_F(BatBuilderTest, BuildsTheThreeKindsOfLine) {
     EXPECT_EQ(window.batmemo.lines(), expected);
     EXPECT_EQ(window.fileedit.value(), "");
     EXPECT_EQ(window.mensagem.value(), "");
+}
+
+TEST_F(BatBuilderTest, EveryFieldAndButtonTellsWhatItIsFor) {
+    EXPECT_EQ(testing::unexplainedControls(window), Lines{});
 }
 
 TEST_F(BatBuilderTest, SavingATextWithoutAFileAsksForOneOnce) {
@@ -285,6 +290,30 @@ TEST_F(BatBuilderTest, LeavingClosesTheWindowAndEndsTheProgram) {
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(window.showing());
         EXPECT_EQ(fakes.windows.calls.back(), "hide mrvbatform");
+    }
+}
+
+// The guide lies in the game folder the builder installs into, and opens at the builder's own section.
+TEST(BatBuilderHelp, OpensTheGuideOfTheGameFolderAtTheBuildersSection) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        testing::TempFolder folder;
+        if (present) {
+            folder.write(
+                "MRVAjuda.rtf",
+                "{\\rtf1\\pard\\outlinelevel0 Come\\'e7o\\par texto\\par\\pard\\outlinelevel1 Criador de "
+                "arquivos *.bat\\par aqui\\par}");
+        }
+        fakes::FakePorts fakes;
+        BatBuilderWindow builder(fakes.ports(), "http://exemplo.invalid/morvelo", folder.path(""));
+        builder.Conteudo1.click();
+        EXPECT_EQ(builder.guide.showing(), present);
+        if (present) {
+            EXPECT_EQ(builder.guide.page.texto.lastRequest().place.paragraph, 2);
+            EXPECT_TRUE(fakes.dialogs.texts().empty());
+        } else {
+            EXPECT_EQ(fakes.dialogs.texts(), std::vector<std::string>{GuidePage::kUnreadable});
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "records/domain_file.h"
 #include "records/failure.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unexplained_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,10 @@ TEST_F(DomainEditorTest, StartsWithANewDomainAndTheFirstTip) {
     EXPECT_EQ(window.aju.caption(), DomainEditorWindow::kGuideTips[0]);
     EXPECT_EQ(window.Panda.picture().path, "/jogo/img2/edguia1.bmp");
     EXPECT_EQ(window.decorations[4].picture().path, "/jogo/img2/eddeco5.bmp");
+}
+
+TEST_F(DomainEditorTest, EveryFieldAndButtonTellsWhatItIsFor) {
+    EXPECT_EQ(testing::unexplainedControls(window), Lines{});
 }
 
 TEST_F(DomainEditorTest, AddingNumbersTheStepFromTheLineCount) {
@@ -356,6 +361,32 @@ TEST_F(DomainEditorTest, MissingGuidePicturesFailWithTheirName) {
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "Cannot open file /nada/img2/edguia1.bmp");
+    }
+}
+
+// The guide opens at the editor's own section, or the box that stands for it when it cannot be read.
+TEST(DomainEditorHelp, OpensTheGuideAtTheEditorsSection) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        testing::TempFolder folder;
+        if (present) {
+            folder.write(
+                "MRVAjuda.rtf",
+                "{\\rtf1\\pard\\outlinelevel0 Come\\'e7o\\par texto\\par\\pard\\outlinelevel1 Editor de "
+                "Dom\\'ednios\\par aqui\\par}");
+        }
+        VirtualScheduler scheduler;
+        fakes::FakePorts fakes;
+        DomainEditorWindow editor(fakes.ports(), scheduler, folder.path(""), [](int) { return 0; });
+        editor.Conteudo1.click();
+        EXPECT_EQ(editor.guide.showing(), present);
+        EXPECT_EQ(editor.Conteudo1.shortcut(), "F1");
+        if (present) {
+            EXPECT_EQ(editor.guide.page.texto.lastRequest().place.paragraph, 2);
+            EXPECT_TRUE(fakes.dialogs.texts().empty());
+        } else {
+            EXPECT_EQ(fakes.dialogs.texts(), Lines{GuidePage::kUnreadable});
+        }
     }
 }
 

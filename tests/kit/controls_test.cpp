@@ -44,6 +44,29 @@ TEST(Controls, PlayerInputIsIgnoredByDisabledOrHiddenControls) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Controls, ADisabledControlTellsWhyUntilItIsEnabledAgain) {
+    Button button("apr1", "Aprender");
+    button.setHint("Ensina este ataque ao seu morvelo");
+    int updates = 0;
+    auto subscription = button.changed().connect([&] { ++updates; });
+
+    button.disableFor("Só depois dos 3 anos");
+    EXPECT_EQ(button.hint(), "Só depois dos 3 anos");
+    // A new reason while it stays disabled is what the view must show next.
+    button.disableFor("Abra uma raça primeiro");
+    EXPECT_EQ(button.hint(), "Abra uma raça primeiro");
+    EXPECT_EQ(button.plainHint(), "Ensina este ataque ao seu morvelo");
+    EXPECT_EQ(updates, 3);
+
+    button.setEnabled(true);
+    EXPECT_EQ(button.hint(), "Ensina este ataque ao seu morvelo");
+    // Disabled without a reason of its own, the last one given still holds.
+    button.setEnabled(false);
+    EXPECT_EQ(button.hint(), "Abra uma raça primeiro");
+    button.setDisabledHint("");
+    EXPECT_EQ(button.hint(), "Ensina este ataque ao seu morvelo");
+}
+
 TEST(Controls, OnlyAPictureThatTakesInputIsPickedUpOrTakesADrop) {
     PictureBox tool("cajadopic");
     PictureBox place("apic");

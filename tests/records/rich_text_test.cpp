@@ -65,6 +65,12 @@ TEST(RichText, DocumentsSurviveWritingAndReadingBack) {
          {{paragraph(Alignment::Centre, {{"Título ", bold}, {"e ", plain}, {"fim", yellow}}),
            paragraph(Alignment::Left, {}),
            paragraph(Alignment::Right, {{"sem fonte", defaultFont}, {" com", plain}})}}},
+        {"heading, link and picture",
+         {{Paragraph{Alignment::Left, {{"Começando", bold}}, 0},
+           Paragraph{Alignment::Centre, {{.text = {}, .style = {}, .picture = "img1/fx01.bmp"}}, 2},
+           paragraph(Alignment::Left, {{"Veja ", plain},
+                                       {.text = "o \"Oráculo\"", .style = plain, .link = "Oráculo"},
+                                       {.text = "!", .style = plain, .link = "Ação e \\ {chaves}"}})}}},
         {"trailing empty paragraphs",
          {{paragraph(Alignment::Left, {{"x", plain}}), paragraph(Alignment::Left, {}),
            paragraph(Alignment::Left, {})}}},
@@ -160,6 +166,50 @@ TEST(RichText, ReadsWhatWordProcessorsWrite) {
     }
 }
 
+// The guide is written with these fields by hand; anything else in a field shows its result as text.
+TEST(RichText, HeadingsLinksAndPicturesAreReadFromTheirFields) {
+    const std::string header = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Sans;}}";
+    const TextStyle sans = styled("Sans", 22);
+    TextStyle title = styled("Sans", 36);
+    title.bold = true;
+    TextStyle bold = sans;
+    bold.bold = true;
+    const struct {
+        const char* name;
+        std::string body;
+        RichDocument expected;
+    } cases[] = {
+        {"a heading until the next pard",
+         "\\pard\\outlinelevel0\\b\\fs36 Mundo\\b0\\fs22\\par x\\par\\pard y\\par}",
+         {{Paragraph{Alignment::Left, {{"Mundo", title}}, 0}, Paragraph{Alignment::Left, {{"x", sans}}, 0},
+           paragraph(Alignment::Left, {{"y", sans}})}}},
+        {"a picture in place of its result",
+         "\\pard\\qc\\fs22 {\\field{\\*\\fldinst INCLUDEPICTURE \"img1/fx01.bmp\" \\\\d}"
+         "{\\fldrslt velho}}\\par}",
+         {{paragraph(Alignment::Centre, {{.text = {}, .style = {}, .picture = "img1/fx01.bmp"}})}}},
+        {"a link to a heading",
+         "\\pard\\fs22 ir ao {\\field{\\*\\fldinst HYPERLINK \\\\l \"Or\\'e1culo\"}"
+         "{\\fldrslt {\\b Or\\'e1culo}}} j\\'e1\\par}",
+         {{paragraph(
+             Alignment::Left,
+             {{"ir ao ", sans}, {.text = "Oráculo", .style = bold, .link = "Oráculo"}, {" já", sans}})}}},
+        {"a web address stays text",
+         "\\pard\\fs22 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt site}}\\par}",
+         {{paragraph(Alignment::Left, {{"site", sans}})}}},
+        {"a field of another kind shows its result",
+         "\\pard\\fs22 {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}\\par}",
+         {{paragraph(Alignment::Left, {{"3", sans}})}}},
+        {"an instruction without its argument",
+         "\\pard\\fs22 {\\field{\\*\\fldinst INCLUDEPICTURE}{\\fldrslt a}}"
+         "{\\field{\\*\\fldinst HYPERLINK \\\\l}{\\fldrslt b}}\\par}",
+         {{paragraph(Alignment::Left, {{"ab", sans}})}}},
+    };
+    for (const auto& [name, body, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readRtf(header + body), expected);
+    }
+}
+
 TEST(RichText, TheFontTableMayHoldItsFontsWithoutGroups) {
     const RichDocument document =
         readRtf("{\\rtf1\\ansi\\deff1{\\fonttbl\\f0\\fswiss Arial;\\f1\\fmodern Courier;}\\fs20 x\\f0 y}");
@@ -205,9 +255,34 @@ TEST(RichText, DeepNestingIsReadAndClosed) {
 // Whatever the bytes, reading ends, gives well-formed text and writes a file that reads back the same.
 TEST(RichText, AnyBytesReadIntoADocumentThatWritesWellFormed) {
     std::mt19937 random(17);
-    const std::string pieces[] = {"{",     "}",   "\\",        "\\'",        "\\u",   "\\b", "\\par ",
-                                  "\\bin", "\\*", "\\fonttbl", "\\colortbl", "\\red", ";",   "9",
-                                  "-",     "a",   "\xe9",      "\\fs",       "\\cf",  "\\f"};
+    const std::string pieces[] = {"{",
+                                  "}",
+                                  "\\",
+                                  "\\'",
+                                  "\\u",
+                                  "\\b",
+                                  "\\par ",
+                                  "\\bin",
+                                  "\\*",
+                                  "\\fonttbl",
+                                  "\\colortbl",
+                                  "\\red",
+                                  ";",
+                                  "9",
+                                  "-",
+                                  "a",
+                                  "\xe9",
+                                  "\\fs",
+                                  "\\cf",
+                                  "\\f",
+                                  "\\field",
+                                  "\\fldinst",
+                                  "\\fldrslt",
+                                  "INCLUDEPICTURE \"",
+                                  "HYPERLINK \\\\l \"",
+                                  "\"",
+                                  "\\outlinelevel",
+                                  "\\pard"};
     for (int round = 0; round < 300; ++round) {
         std::string input;
         const int length = static_cast<int>(random() % 400);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -31,6 +32,9 @@ inline std::vector<ViewInput> inputsOf(QWidget* view) {
             inputs.push_back({line, line->isReadOnly()});
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
             inputs.push_back({plain, plain->isReadOnly()});
+        } else if (qobject_cast<QTextBrowser*>(widget)) {
+            // Read, not edited: the keyboard scrolls it and moves from link to link, so Tab reaches it.
+            inputs.push_back({widget, false});
         } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
             inputs.push_back({rich, rich->isReadOnly()});
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||

@@ -156,6 +156,17 @@ TEST_F(BinderTest, WidgetsFollowTheRules) {
     EXPECT_EQ(form.paginas->currentIndex(), 1);
 }
 
+TEST_F(BinderTest, AnOffWidgetTellsWhyInItsToolTipAndKeepsItsName) {
+    window.foto.setHint("Foto da criatura");
+    window.foto.disableFor("Abra um morvelo primeiro");
+    EXPECT_EQ(form.foto->toolTip(), "Abra um morvelo primeiro");
+    EXPECT_EQ(form.foto->accessibleName(), "Foto da criatura");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.foto)->text(QAccessible::Description),
+              "Abra um morvelo primeiro");
+    window.foto.setEnabled(true);
+    EXPECT_EQ(form.foto->toolTip(), "Foto da criatura");
+}
+
 TEST_F(BinderTest, CopyingStateIntoAWidgetRunsNoHandlerTwice) {
     window.semana.setPosition(10);
     window.paginas.setPage("Mundo");

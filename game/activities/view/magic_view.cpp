@@ -70,14 +70,21 @@ QWidget* spellChoice() {
     auto* grid = new QGridLayout(box);
     auto* numberCaption = caption("Número:");
     grid->addWidget(numberCaption, 0, 0);
-    grid->addWidget(field("num", numberCaption), 0, 1);
-    grid->addWidget(widgetFor<QPushButton>("Button2"), 0, 2);
-    grid->addWidget(widgetFor<QLabel>("nomefeit"), 1, 0, 1, 3);
-    grid->addWidget(caption("Custo em Poder:"), 2, 0, 1, 2);
-    grid->addWidget(widgetFor<QLabel>("pod"), 2, 2);
-    grid->addWidget(caption("Custo em Poder Permanente:"), 3, 0, 1, 2);
-    grid->addWidget(widgetFor<QLabel>("podperm"), 3, 2);
-    grid->setColumnStretch(1, 1);
+    auto* number = field("num", numberCaption);
+    number->setMaximumWidth(80);
+    grid->addWidget(number, 0, 1);
+    auto* byName = widgetFor<QComboBox>("feiticos");
+    byName->setAccessibleName(QStringLiteral("Feitiços do livro"));
+    byName->setMinimumContentsLength(16);
+    byName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    grid->addWidget(byName, 0, 2);
+    grid->addWidget(widgetFor<QPushButton>("Button2"), 0, 3);
+    grid->addWidget(widgetFor<QLabel>("nomefeit"), 1, 0, 1, 4);
+    grid->addWidget(caption("Custo em Poder:"), 2, 0, 1, 3);
+    grid->addWidget(widgetFor<QLabel>("pod"), 2, 3);
+    grid->addWidget(caption("Custo em Poder Permanente:"), 3, 0, 1, 3);
+    grid->addWidget(widgetFor<QLabel>("podperm"), 3, 3);
+    grid->setColumnStretch(2, 1);
     return box;
 }
 

@@ -13,7 +13,7 @@ using mrv::data::programIcons;
 using mrv::data::renderIcon;
 
 // A desktop lays an icon on any background: its corners must let it through, its body must not, and
-// the three programs must not look alike in a menu.
+// the programs must not look alike in a menu.
 TEST(ProgramIconsTest, EachIconIsARoundedOpaqueTileOfItsOwnAtEverySize) {
     for (const int side : kIconSides) {
         std::vector<QImage> drawn;

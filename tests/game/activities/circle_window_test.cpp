@@ -247,6 +247,18 @@ TEST_F(CircleTest, AWrongWeekOrArrangementChangesOnlyTheButtonAndTheCode) {
     }
 }
 
+TEST_F(CircleTest, TheCelebrationSpentThisWeekSaysToWaitForTheNextOne) {
+    openBicho();
+    week("2");
+    const std::string plain = circle().Button1.hint();
+    circle().Button1.click();
+    EXPECT_EQ(circle().Button1.hint(), "Só uma celebração por semana: espere a próxima semana");
+    main().semanatimer.start();
+    scheduler.advance(kWeek);
+    ASSERT_TRUE(circle().Button1.enabled());
+    EXPECT_EQ(circle().Button1.hint(), plain);
+}
+
 TEST_F(CircleTest, AFailedCelebrationWaitsForTheNextWeek) {
     openBicho();
     week("2");

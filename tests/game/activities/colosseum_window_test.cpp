@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -562,6 +563,52 @@ TEST_F(ColosseumWindowTest, AWholeFightWonOnTheClock) {
     EXPECT_EQ(creature().powerPractice().text(), "2");
     EXPECT_EQ(luta().camp.caption(), kHolder);
     EXPECT_FALSE(std::filesystem::exists(folder.path("bicho.mrv.tmp")));
+}
+
+// Through a whole fight, the fight's buttons that are off say why: no fight yet, the other's turn, no
+// special attack or familiar, a fight already on or just over.
+TEST_F(ColosseumWindowTest, TheFightsButtonsSayWhyTheyAreOffFromEntryToTheEndOfAFight) {
+    const std::string duringAFight = "Só durante uma luta";
+    const std::string opponentFirst = "Escolha um oponente em Abrir primeiro";
+    const std::string underWay = "A luta já começou";
+    const std::string physical = "Ataca com a Força do seu morvelo";
+    struct Step {
+        const char* step;
+        std::function<void()> take;
+        std::string attack;
+        std::string special;
+        std::string start;
+        std::string familiar;
+    };
+    const std::vector<Step> steps = {
+        {"entered", [this] { enter(); }, duringAFight, duringAFight, opponentFirst, duringAFight},
+        {"opponent chosen", [this] { chooseOpponent(); }, duringAFight, duringAFight,
+         "Começa a luta, se a senha estiver certa", duringAFight},
+        {"the player's turn", [this] { startFight(1); }, physical, "Seu morvelo não tem ataque especial",
+         underWay, "Seu morvelo não tem familiar"},
+        {"the blow on its way", [this] { luta().af1Click(); }, "Espere a vez do seu morvelo",
+         "Seu morvelo não tem ataque especial", underWay, "Seu morvelo não tem familiar"},
+        {"the player's turn again", [this] { untilPlayersTurn(); }, physical,
+         "Seu morvelo não tem ataque especial", underWay, "Seu morvelo não tem familiar"},
+        {"won",
+         [this] {
+             luta().af1Click();
+             untilPlayersTurn();
+         },
+         duringAFight, duringAFight, opponentFirst, "Seu morvelo não tem familiar"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(luta().af1.hint(), step.attack);
+        EXPECT_EQ(luta().ap1.hint(),
+                  luta().af1.enabled() ? "Ataca com a Inteligência do seu morvelo" : step.attack);
+        EXPECT_EQ(luta().ae1.hint(), step.special);
+        EXPECT_EQ(luta().ok.hint(), step.start);
+        EXPECT_EQ(luta().Button1.hint(), step.familiar);
+    }
+    EXPECT_FALSE(luta().fighting());
+    EXPECT_EQ(fakes.dialogs.texts().back(), "Bicho venceu!");
 }
 
 TEST_F(ColosseumWindowTest, AWholeFightLostOnTheClockWritesTheWinnersFileBack) {

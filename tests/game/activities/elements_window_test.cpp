@@ -87,6 +87,36 @@ TEST_F(ElementsTest, ACreatureOfEachElementFindsOnlyTheOpposedElementClosed) {
     }
 }
 
+// The closed "+" tells whose element closes it; once a creature of another element opens the window it
+// is a plain button again.
+TEST_F(ElementsTest, TheClosedElementSaysItIsOpposedToTheCreaturesOwn) {
+    struct Case {
+        const char* own;
+        const char* closed;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"Aura", "trbut", "Um morvelo de Aura não pode fortalecer Trevas, o Elemento oposto ao seu"},
+        {"Trevas", "aubut", "Um morvelo de Trevas não pode fortalecer Aura, o Elemento oposto ao seu"},
+        {"Fogo", "agbut", "Um morvelo de Fogo não pode fortalecer Água, o Elemento oposto ao seu"},
+        {"Lua", "plbut", "Um morvelo de Lua não pode fortalecer Planta, o Elemento oposto ao seu"},
+    };
+    startWith({});
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.own);
+        openBicho({{c::kBirthElement, sample.own}});
+        for (const auto& element : ElementsWindow::kElements) {
+            const Button& button = window().*element.button;
+            if (button.name() == sample.closed) {
+                EXPECT_EQ(button.hint(), sample.hint);
+            } else {
+                EXPECT_EQ(button.hint(), "Fortalecer " + std::string(element.name));
+            }
+        }
+        window().close();
+    }
+}
+
 TEST_F(ElementsTest, APressAddsOneThreeEightOrTenForOnePointOfPower) {
     struct Case {
         const char* pressed;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,45 @@ TEST_F(LaboratoryWindowTest, TheBoutWaitsForTheOpponentsPassword) {
     }
 }
 
+// Through a bout the buttons that are off say what they wait for: an opponent, the "Vai!", the bout's end.
+TEST_F(LaboratoryWindowTest, TheBoutsButtonsSayWhatTheyWaitFor) {
+    const std::string opponentFirst = "Escolha um oponente primeiro";
+    const std::string underWay = "A queda de braço já começou";
+    const std::string boutFirst = "Comece uma queda de braço primeiro";
+    struct Step {
+        const char* step;
+        std::function<void()> take;
+        std::string choose;
+        std::string begin;
+        std::string pull;
+    };
+    const std::vector<Step> steps = {
+        {"idle", [] {}, "Escolha o morvelo oponente da queda de braço", opponentFirst, boutFirst},
+        {"opponent chosen", [this] { chooseOpponent(); }, "Escolha o morvelo oponente da queda de braço",
+         "Começa a queda de braço, se a senha estiver certa", boutFirst},
+        {"counting down",
+         [this] {
+             lab().senha.type(kOpponentPassword);
+             lab().Button3.click();
+         },
+         underWay, underWay, "Espere o \"Vai!\" para puxar"},
+        {"pulling", [this] { scheduler.advance(3000); }, underWay, underWay,
+         "Clique depressa para puxar o braço do oponente"},
+        {"won",
+         [this] {
+             for (int click = 0; click < 33; ++click) lab().go.click();
+         },
+         "Escolha o morvelo oponente da queda de braço", opponentFirst, boutFirst},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(lab().Button4.hint(), step.choose);
+        EXPECT_EQ(lab().Button3.hint(), step.begin);
+        EXPECT_EQ(lab().go.hint(), step.pull);
+    }
+}
+
 TEST_F(LaboratoryWindowTest, AStrongerOpponentPullsFaster) {
     struct Case {
         const char* strength;
@@ -476,6 +516,21 @@ TEST_F(LaboratoryWindowTest, TheAnimalFollowsTheBehaviourCounterWithinItsBox) {
     EXPECT_FALSE(lab().PBut.enabled());
     scheduler.advance(5000);
     EXPECT_EQ(lab().movcap.caption(), "Apertar Botão");
+}
+
+TEST_F(LaboratoryWindowTest, JudgingTheAnimalSaysWhatItWaitsFor) {
+    const std::string waitForTheAnimal = "Espere o animal fazer um movimento";
+    EXPECT_EQ(lab().RBut.hint(), "Clique em Novo Jogo para ensinar o animal");
+    lab().Button8.click();
+    EXPECT_EQ(lab().RBut.hint(), waitForTheAnimal);
+    nextMove(6);
+    EXPECT_EQ(lab().RBut.hint(), "Reforçar");
+    lab().PBut.click();
+    EXPECT_EQ(lab().RBut.hint(), waitForTheAnimal);
+    EXPECT_EQ(lab().PBut.hint(), waitForTheAnimal);
+    lab().bixo.moveTo(80, 24);
+    nextMove(0);
+    EXPECT_EQ(lab().PBut.hint(), "O animal aprendeu: clique em Novo Jogo para ensinar de novo");
 }
 
 TEST_F(LaboratoryWindowTest, SlowTrainingEndsTheSameWayButPaysNothingFromAHundredSeconds) {

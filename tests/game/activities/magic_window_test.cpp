@@ -126,31 +126,62 @@ TEST_F(MagicTest, ChoosingASpellChecksCostsRestrictionAndIntelligence) {
         Changes bicho;
         Lines spell;
         bool usable;
+        // What "Usar o Feitiço!" says of itself.
+        const char* hint;
     };
+    const char* usable = "Lança o feitiço escolhido no alvo escolhido";
     const Case cases[] = {
-        {"no restriction", {}, spellBlock("Luz", "prim", "4", "2", {}), true},
-        {"restricted to its race", {}, spellBlock("Luz", "prim", "4", "2", {}, "Só Dracos e Lupinos"), true},
+        {"no restriction", {}, spellBlock("Luz", "prim", "4", "2", {}), true, usable},
+        {"restricted to its race",
+         {},
+         spellBlock("Luz", "prim", "4", "2", {}, "Só Dracos e Lupinos"),
+         true,
+         usable},
         {"restricted to its code",
          {},
          spellBlock("Luz", "prim", "4", "2", {}, std::string("x") + kOwnCode),
-         true},
-        {"restricted to others", {}, spellBlock("Luz", "prim", "4", "2", {}, "Lupino"), false},
-        {"power below the cost", {}, spellBlock("Luz", "prim", "11", "0", {}), false},
-        {"maximum below the permanent cost", {}, spellBlock("Luz", "prim", "0", "11", {}), false},
+         true,
+         usable},
+        {"restricted to others",
+         {},
+         spellBlock("Luz", "prim", "4", "2", {}, "Lupino"),
+         false,
+         "Este feitiço é só para os morvelos que ele nomeia: Lupino"},
+        {"power below the cost",
+         {},
+         spellBlock("Luz", "prim", "11", "0", {}),
+         false,
+         "Este feitiço custa 11 de Poder, e o seu morvelo tem 10 agora."},
+        {"maximum below the permanent cost",
+         {},
+         spellBlock("Luz", "prim", "0", "11", {}),
+         false,
+         "Este feitiço custa 11 de Poder Permanente, e o Poder máximo do seu morvelo é 10."},
         {"intelligence exactly cost + 2 x permanent",
          {{c::kIntelligence, "8"}},
          spellBlock("Luz", "prim", "4", "2", {}),
-         true},
-        {"intelligence one short", {{c::kIntelligence, "7"}}, spellBlock("Luz", "prim", "4", "2", {}), false},
+         true,
+         usable},
+        {"intelligence one short",
+         {{c::kIntelligence, "7"}},
+         spellBlock("Luz", "prim", "4", "2", {}),
+         false,
+         "Este feitiço pede Inteligência 8 (o custo em Poder mais o dobro do Permanente); a do seu morvelo é "
+         "7."},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.what);
         openBicho(sample.bicho);
         useBook({sample.spell});
         open();
+        const std::string before = window().usar.hint();
         choose(0);
         EXPECT_EQ(window().usar.enabled(), sample.usable);
         EXPECT_EQ(window().nomefeit.caption(), "Luz");
+        EXPECT_EQ(window().usar.hint(), sample.hint);
+        window().close();
+        open();
+        EXPECT_EQ(window().usar.hint(), before);
         window().close();
     }
 }
@@ -408,6 +439,27 @@ TEST_F(MagicTest, AnEmptyLineStopsTheCountButNotTheSpellsAfterIt) {
     EXPECT_TRUE(window().usar.enabled());
 }
 
+// The list by name is a way to type the number: "OK" still reads the book at that number.
+TEST_F(MagicTest, ChoosingASpellByNameFillsItsNumber) {
+    openBicho();
+    useBook({{"ERRO"},
+             spellBlock("Luz", "prim", "1", "0", {}),
+             {""},
+             spellBlock("Sombra", "prim", "1", "0", {}),
+             spellBlock("Apagado", "prim", "1", "0", {})});
+    window().magimemo.setLine(20, spell::kDeleted);
+    open();
+    EXPECT_EQ(window().feiticos.items(), (Lines{"Luz", "Sombra"}));
+    window().feiticos.select(1);
+    EXPECT_EQ(window().num.value(), "11");
+    EXPECT_FALSE(window().usar.enabled());
+    window().Button2.click();
+    EXPECT_EQ(window().nomefeit.caption(), "Sombra");
+    EXPECT_TRUE(window().usar.enabled());
+    window().feiticos.select(0);
+    EXPECT_EQ(window().num.value(), "1");
+}
+
 TEST_F(MagicTest, LocatingASpellByAnyTextOfItsNameLine) {
     openBicho();
     useBook({{"ERRO"},
@@ -421,6 +473,7 @@ TEST_F(MagicTest, LocatingASpellByAnyTextOfItsNameLine) {
     EXPECT_FALSE(window().Button2.isDefault());
     const std::pair<const char*, const char*> cases[] = {
         {"Sombra", "Feitiço número 10."},      {"Forte", "Feitiço número 1."},
+        {"sOMBRA", "Feitiço número 10."},      {"luz forte", "Feitiço número 1."},
         {"brilha", "Feitiço não localizado."}, {"ERRO", "Feitiço não localizado."},
         {"", "Feitiço não localizado."},       {"Nada", "Feitiço não localizado."},
     };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -98,6 +99,50 @@ TEST_F(OracleTest, EachOpeningIsReadyForANewReading) {
     EXPECT_TRUE(window().Button1.enabled());
     EXPECT_FALSE(window().lamina.visible());
     EXPECT_TRUE(window().taromemo.lines().empty());
+}
+
+// The deal button names the sky under which the oracle reads for this creature, and once the reading is
+// under way it says why it deals no more until the oracle is opened again.
+TEST_F(OracleTest, TheDealButtonNamesTheBirthSkyAndWhyItIsOffDuringAReading) {
+    const std::string sky =
+        "Pede uma leitura ao Oráculo, que só lê as cartas sob o céu em que seu morvelo "
+        "nasceu: Elemento Aura, Estação Outono, Lua Cheia";
+    struct Step {
+        const char* step;
+        std::function<void()> take;
+        std::string hint;
+    };
+    const std::vector<Step> steps = {
+        {"opened", [this] { open(); }, sky},
+        {"refused",
+         [this] {
+             window().random.store(1);
+             window().Button1.click();
+         },
+         sky},
+        {"dealt", [this] { deal(); }, "As cartas estão na mesa: escolha uma"},
+        {"drawn", [this] { draw(17); }, "Você já tirou uma carta: abra o Oráculo de novo para outra leitura"},
+        {"opened again",
+         [this] {
+             window().close();
+             open();
+         },
+         sky},
+        {"a creature of another sky",
+         [this] {
+             window().close();
+             openBicho({{c::kBirthElement, "Fogo"}, {c::kBirthSeason, "Verão"}, {c::kBirthMoon, "Nova"}});
+             open();
+         },
+         "Pede uma leitura ao Oráculo, que só lê as cartas sob o céu em que seu morvelo nasceu: Elemento "
+         "Fogo, Estação Verão, Lua Nova"},
+    };
+    openBicho();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(window().Button1.hint(), step.hint);
+    }
 }
 
 TEST_F(OracleTest, OnlyTheBirthSkyAndOneDrawInFiveGrantAReading) {

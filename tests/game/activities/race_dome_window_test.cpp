@@ -347,6 +347,104 @@ TEST_F(RaceDomeTest, FriendsAndMembersMayLearnTheAttacksOfTheStagesTheyHavePasse
     }
 }
 
+// An attack the creature cannot learn says why: no race yet, a race it is not related to, or the age of
+// the stage it has still to pass, in the years and months of the game (816 and 68 ticks).
+TEST_F(RaceDomeTest, AnAttackNotToBeLearntSaysWhyAndAtWhatAge) {
+    const std::string learn = "Seu morvelo aprende este ataque no lugar do ataque especial que tiver";
+    const std::string raceFirst = "Abra uma raça primeiro";
+    const std::string related = "Só amigos e membros desta raça aprendem seus ataques";
+    const std::string after = "Seu morvelo aprende este ataque depois de se tornar ";
+    struct Case {
+        const char* what;
+        bool raceOpened;
+        Changes creature;
+        Lines hints;
+    };
+    const Changes stages = {{c::kYouthAge, "4080"}, {c::kAdulthoodAge, "8160"}, {c::kSuperiorAge, "16524"}};
+    const auto with = [&stages](Changes changes) {
+        changes.insert(changes.begin(), stages.begin(), stages.end());
+        return changes;
+    };
+    const Case cases[] = {
+        {"no race opened", false, with({{c::kRace, "Lupino"}}), {raceFirst, raceFirst, raceFirst}},
+        {"a stranger past every stage", true, with({{c::kAge, "20000"}}), {related, related, related}},
+        {"a young friend",
+         true,
+         with({{c::kAge, "5000"}, {c::kAffinities, "#LP"}}),
+         {learn, after + "adulto, com mais de 10 anos", after + "superior, com mais de 20 anos e 3 meses"}},
+        {"a member still a child",
+         true,
+         {{c::kRace, "Lupino"},
+          {c::kAge, "800"},
+          {c::kYouthAge, "884"},
+          {c::kAdulthoodAge, "1000"},
+          {c::kSuperiorAge, "60"}},
+         {after + "jovem, com mais de 1 ano e 1 mês", after + "adulto, com mais de 1 ano e 2 meses", learn}},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        openBicho(sample.creature);
+        enter();
+        if (sample.raceOpened) openRace(lupino());
+        Lines hints;
+        for (const auto& attack : domo().attacks) hints.push_back(attack.learn.hint());
+        EXPECT_EQ(hints, sample.hints);
+        domo().close();
+    }
+}
+
+// Befriending and leading are off, and say why, for a creature that already has the standing they give.
+TEST_F(RaceDomeTest, BefriendingAndLeadingSayWhyTheyAreOffForEachStanding) {
+    const std::string befriend = "Seu morvelo tenta a amizade da raça, medido pelo critério de liderança";
+    const std::string lead = "Seu morvelo ascensionado disputa a liderança pelo critério da raça";
+    const std::string onlyMembers = "Só membros desta raça podem liderá-la";
+    const std::string leads = "Seu morvelo já é o líder desta raça";
+    struct Case {
+        const char* what;
+        bool raceOpened;
+        Changes creature;
+        std::string befriending;
+        std::string leading;
+    };
+    const Case cases[] = {
+        {"no race opened", false, {}, "Abra uma raça primeiro", "Abra uma raça primeiro"},
+        {"neutral", true, {}, befriend, onlyMembers},
+        {"friend", true, {{c::kAffinities, "#LP"}}, "Seu morvelo já é amigo desta raça", onlyMembers},
+        {"member", true, {{c::kRace, "Lupino"}}, "Seu morvelo é desta raça", lead},
+        {"leader", true, {{c::kRace, "Lupino"}, {c::kCode, "#AURLPAUCHO1"}}, leads, leads},
+        {"leader of another race now", true, {{c::kCode, "#AURLPAUCHO1"}}, leads, leads},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        openBicho(sample.creature);
+        enter();
+        if (sample.raceOpened) openRace(lupino());
+        EXPECT_EQ(domo().Button3.hint(), sample.befriending);
+        EXPECT_EQ(domo().Button2.hint(), sample.leading);
+        domo().close();
+    }
+}
+
+TEST_F(RaceDomeTest, AFriendshipJustMadeAsksForTheRaceAgainBeforeItsAttacksAndLeadershipTellsItIsTaken) {
+    openBicho({{c::kAge, "300"}});
+    enter();
+    openRace(lupino());
+    domo().Button3.click();
+    EXPECT_EQ(domo().Button3.hint(), "Seu morvelo já é amigo desta raça");
+    EXPECT_EQ(domo().attacks[0].learn.hint(), "Abra a raça de novo para aprender seus ataques");
+    openRace(lupino());
+    EXPECT_EQ(domo().attacks[0].learn.hint(),
+              "Seu morvelo aprende este ataque no lugar do ataque especial que tiver");
+    domo().close();
+
+    openAscendedLupino({{c::kStrength, "6"}});
+    enter();
+    openRace(lupino());
+    domo().Button2.click();
+    EXPECT_FALSE(domo().Button2.enabled());
+    EXPECT_EQ(domo().Button2.hint(), "Seu morvelo já é o líder desta raça");
+}
+
 TEST_F(RaceDomeTest, TheLeaderOpeningItsRaceWritesItsValueOfTheMomentBack) {
     openAscendedLupino({{c::kCode, "#AURLPAUCHO1"}, {c::kStrength, "8"}});
     enter();

@@ -62,6 +62,15 @@ TEST_F(AscensionTest, OpensPreparedOverTheColumnWithTheCreaturesPhrasesAndPictur
     EXPECT_FALSE(main().backpanel.visible());
 }
 
+TEST_F(AscensionTest, TheRolesWaitForAPictureAndTheButtonOfTheAscendedSaysSo) {
+    EXPECT_EQ(window().Button5.hint(), "Abra uma figura de 200 por 200 pixels primeiro");
+    choose("/elsewhere/alado.bmp", 200, 200);
+    EXPECT_EQ(window().Button5.hint(), "Usa a figura aberta como a do seu morvelo normal");
+    fakes.dialogs.answers.push_back(true);
+    window().Button6.click();
+    EXPECT_EQ(main().but(15).hint(), "Seu morvelo já ascendeu");
+}
+
 TEST_F(AscensionTest, OnlyAPictureOfExactly200By200TakesARole) {
     const struct {
         int width, height;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,14 @@ TEST_F(CreationWindowTest, OpeningARaceShowsItAndSetsTheBudget) {
     EXPECT_EQ(novo().pontos.value(), "5");
     EXPECT_TRUE(novo().fbar.enabled());
     EXPECT_TRUE(novo().salvar.enabled());
+}
+
+TEST_F(CreationWindowTest, TheBarsAndTheSaveAskForARaceUntilOneIsOpened) {
+    for (const Control* control : std::initializer_list<const Control*>{&novo().fbar, &novo().salvar})
+        EXPECT_EQ(control->hint(), "Abra uma raça primeiro") << control->name();
+    openRace();
+    EXPECT_EQ(novo().fbar.hint(), "A Força com que seu morvelo nasce");
+    EXPECT_EQ(novo().salvar.hint(), "Salva o novo morvelo e começa a criá-lo");
 }
 
 TEST_F(CreationWindowTest, CancellingTheRaceDialogChangesNothing) {

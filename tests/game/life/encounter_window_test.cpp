@@ -136,6 +136,25 @@ TEST_F(EncounterTest, OpensPreparedOverTheColumnAndUncoversItWhenClosed) {
     EXPECT_EQ(confidence(), 30);
 }
 
+TEST_F(EncounterTest, TheTalkWaitsForAPartnerAndOnceBegunSaysItIsUnderWay) {
+    const std::string partnerFirst = "Escolha um morvelo que possa encontrar o seu";
+    const std::string underWay = "Os dois morvelos já estão conversando";
+    writePartner();
+    open();
+    EXPECT_EQ(window().ok.hint(), partnerFirst);
+    choose(partnerPath());
+    EXPECT_EQ(window().ok.hint(), "Começa a conversa dos dois morvelos, se a senha estiver certa");
+    writePartner({{c::kLifeState, "Morto"}});
+    choose(partnerPath());
+    EXPECT_EQ(window().ok.hint(), partnerFirst);
+    writePartner();
+    choose(partnerPath());
+    window().senha.type(kPassword);
+    window().ok.click();
+    EXPECT_EQ(window().ok.hint(), underWay);
+    EXPECT_EQ(window().opbut.hint(), underWay);
+}
+
 TEST_F(EncounterTest, TheWholeConversationOfCloseHumoursOneLineEvery5Seconds) {
     meet();
     EXPECT_EQ(game->musi().playerFile(), "musica\\enc.mid");

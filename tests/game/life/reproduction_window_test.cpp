@@ -201,6 +201,46 @@ TEST_F(ReproductionTest, ACreatureMayOnlyNameAHumanOfTheOtherSex) {
     }
 }
 
+// The human name of the creature's own sex is off and says which partner the creature takes.
+TEST_F(ReproductionTest, TheHumanNameThatIsOffSaysWhichPartnerTheCreatureTakes) {
+    struct Case {
+        const char* sex;
+        std::string maleName;
+        std::string femaleName;
+    };
+    const Case cases[] = {
+        {"Masculino", "Seu morvelo é do sexo Masculino: a parceira humana é uma mulher",
+         "Tira um nome de mulher para a parceira humana"},
+        {"Feminino", "Tira um nome de homem para o parceiro humano",
+         "Seu morvelo é do sexo Feminino: o parceiro humano é um homem"},
+        {"", "Só para morvelos do sexo Masculino ou Feminino",
+         "Só para morvelos do sexo Masculino ou Feminino"},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.sex);
+        openBicho({{c::kSex, sample.sex}});
+        open();
+        EXPECT_EQ(window().Button1.hint(), sample.maleName);
+        EXPECT_EQ(window().Button2.hint(), sample.femaleName);
+        window().close();
+    }
+}
+
+// Conceiving waits for a partner, says so, and once a child is conceived asks for a partner again.
+TEST_F(ReproductionTest, ConceivingSaysWhatItWaitsFor) {
+    openBicho();
+    open();
+    EXPECT_EQ(window().button6.hint(), "Escolha um parceiro primeiro");
+    EXPECT_EQ(window().Button3.hint(), "Tire um nome para o parceiro humano primeiro");
+    EXPECT_EQ(window().Button5.hint(), "Escolha um morvelo parceiro que possa ter filhos com o seu");
+    chooseHuman(window().forradio);
+    EXPECT_EQ(window().button6.hint(), "Conceber");
+    conceive();
+    EXPECT_EQ(window().button6.hint(), "Já foi concebido um filho: escolha um parceiro de novo para outro");
+    chooseHuman(window().intradio);
+    EXPECT_EQ(window().button6.hint(), "Conceber");
+}
+
 TEST_F(ReproductionTest, AHumanPartnerOfAHouseShowsItsNameAgeAndPicture) {
     struct Case {
         const char* creatureSex;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +286,54 @@ TEST_F(MainWindowTest, AFileThatCannotBeSavedAtTheEndCostsNoneOfTheOthersAndTheG
     saved.load(folder.path("bicho.mrv"));
     EXPECT_EQ(saved.line(creature::kAge), "40");
     EXPECT_EQ(savedWorld().line(world::kName), "Aurora");
+}
+
+// From a world still to define to a creature closed again: while a button the creature needs is off it
+// says why, and once on it says what it does.
+TEST_F(MainWindowTest, TheCreaturesButtonsSayWhyTheyAreOffAtEachStepOfItsLife) {
+    const std::string noWorld = "Defina o Mundo primeiro: clique em Mundo";
+    const std::string noCreature = "Crie ou abra um morvelo primeiro";
+    const std::string unborn = "Disponível quando seu morvelo nascer";
+    const std::string baby = "Disponível quando seu morvelo se tornar criança";
+    const std::string dead = "Seu morvelo morreu";
+    struct Step {
+        const char* step;
+        std::function<void()> take;
+        std::string caress;
+        std::string sheet;
+        std::string elements;
+    };
+    const std::vector<Step> steps = {
+        {"no world", [] {}, noWorld, noWorld, noWorld},
+        {"world defined",
+         [this] {
+             WorldWindow& world = game->mundo();
+             for (Edit* field : {&world.nome, &world.code, &world.deusa, &world.deus, &world.dfor,
+                                 &world.dint, &world.dpod})
+                 field->type("Ara");
+             world.elsel.select(0);
+             world.okbut.click();
+         },
+         noCreature, noCreature, noCreature},
+        {"opened unborn", [this] { openCreature(); }, unborn, "Ficha Técnica", baby},
+        {"born", [this] { game->novo().idade.store("30"); }, "Cafuné", "Ficha Técnica", baby},
+        {"a child", [this] { game->novo().idade.store("100"); }, "Cafuné", "Ficha Técnica", "Elementos"},
+        {"dead", [this] { main().CreatureDies(); }, dead, dead, dead},
+        {"closed", [this] { main().CloseCreature(); }, noCreature, noCreature, noCreature},
+    };
+    start();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(main().but(2).hint(), step.caress);
+        EXPECT_EQ(main().but(4).hint(), step.sheet);
+        EXPECT_EQ(main().but(5).hint(), step.elements);
+        // Talking comes with the activities.
+        EXPECT_EQ(main().Falar.enabled(), main().but(5).enabled());
+        if (!main().Falar.enabled()) {
+            EXPECT_EQ(main().Falar.hint(), step.elements);
+        }
+    }
 }
 
 }  // namespace

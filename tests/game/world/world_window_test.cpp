@@ -308,5 +308,44 @@ TEST_F(WorldWindowTest, ThePrayerGivesTheRulerTheGodsGiftAndClosesTheWindow) {
     EXPECT_EQ(creation.poder.text(), "30");
 }
 
+// The main window's button opens the world with the reign and the prayer on only for a living creature,
+// each for the one it fits; an off button says why.
+TEST_F(WorldWindowTest, TheReignAndThePrayerAreOnlyForALivingCreatureAndSayWhyWhenOff) {
+    const std::string noCreature = "Abra um morvelo primeiro";
+    const std::string dead = "Seu morvelo morreu";
+    const std::string reign = "Seu morvelo ascensionado disputa o reinado pela representatividade";
+    const std::string prayer = "Pede aos Deuses uma dádiva para o seu morvelo";
+    struct Case {
+        const char* creature;
+        bool open;
+        const char* lifeState;
+        const char* ruler;
+        bool reignOn;
+        std::string reignHint;
+        bool prayerOn;
+        std::string prayerHint;
+    };
+    const std::vector<Case> cases = {
+        {"none", false, "Vivo", "Nil", false, noCreature, false, noCreature},
+        {"dead", true, "Morto", "Nil", false, dead, false, dead},
+        {"dead ruler", true, "Morto", "#AURDRAUCHO1", false, dead, false, dead},
+        {"alive", true, "Vivo", "Nil", true, reign, false,
+         "Só o rei ou a rainha do mundo pode orar pelos Deuses"},
+        {"the ruler", true, "Vivo", "#AURDRAUCHO1", false, "Seu morvelo já reina neste mundo", true, prayer},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.creature);
+        setWorldLine(w::kRulerCode, test.ruler);
+        startGame();
+        if (test.open) openCreature({{c::kLifeState, test.lifeState}});
+        game->main().but(1).click();
+        ASSERT_TRUE(mundo().showing());
+        EXPECT_EQ(mundo().Button1.enabled(), test.reignOn);
+        EXPECT_EQ(mundo().Button1.hint(), test.reignHint);
+        EXPECT_EQ(mundo().Button2.enabled(), test.prayerOn);
+        EXPECT_EQ(mundo().Button2.hint(), test.prayerHint);
+    }
+}
+
 }  // namespace
 }  // namespace mrv
