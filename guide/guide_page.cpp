@@ -77,6 +77,14 @@ bool GuidePage::load() {
     return true;
 }
 
+bool GuidePage::openIn(Window& window, std::string_view section) {
+    if (!load()) return false;
+    window.show();
+    window.bringToFront();
+    if (!section.empty()) showSection(section);
+    return true;
+}
+
 bool GuidePage::showSection(std::string_view heading) {
     for (const Section& section : contents) {
         if (section.heading != heading) continue;

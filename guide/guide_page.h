@@ -32,6 +32,9 @@ class GuidePage {
     // text, and then nothing is shown.
     bool load();
     bool loaded() const { return !contents.empty(); }
+    // Reads the guide and shows `window` in front at the section of that heading (none: where the player
+    // left it); false, with nothing shown, when the guide cannot be read.
+    bool openIn(Window& window, std::string_view section);
     // Scrolls the section of that heading to the top; false when the guide has none.
     bool showSection(std::string_view heading);
     const std::vector<Section>& sections() const { return contents; }

@@ -14,11 +14,7 @@ void HelpWindow::FormCreate() {
 }
 
 bool HelpWindow::open(std::string_view section) {
-    if (!page.load()) return false;
-    show();
-    bringToFront();
-    if (!section.empty()) page.showSection(section);
-    return true;
+    return page.openIn(*this, section);
 }
 
 }  // namespace mrv

@@ -3,6 +3,7 @@
 #include "kit/fakes/fake_ports.h"
 #include "records/failure.h"
 #include "records/file_io.h"
+#include "tests/support/small_guide.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unexplained_controls.h"
 
@@ -298,12 +299,7 @@ TEST(BatBuilderHelp, OpensTheGuideOfTheGameFolderAtTheBuildersSection) {
     for (const bool present : {true, false}) {
         SCOPED_TRACE(present);
         testing::TempFolder folder;
-        if (present) {
-            folder.write(
-                "MRVAjuda.rtf",
-                "{\\rtf1\\pard\\outlinelevel0 Come\\'e7o\\par texto\\par\\pard\\outlinelevel1 Criador de "
-                "arquivos *.bat\\par aqui\\par}");
-        }
+        if (present) testing::writeSmallGuide(folder, "Criador de arquivos *.bat");
         fakes::FakePorts fakes;
         BatBuilderWindow builder(fakes.ports(), "http://exemplo.invalid/morvelo", folder.path(""));
         builder.Conteudo1.click();

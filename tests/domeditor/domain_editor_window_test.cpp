@@ -3,6 +3,7 @@
 #include "kit/fakes/fake_ports.h"
 #include "records/domain_file.h"
 #include "records/failure.h"
+#include "tests/support/small_guide.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unexplained_controls.h"
 
@@ -369,12 +370,7 @@ TEST(DomainEditorHelp, OpensTheGuideAtTheEditorsSection) {
     for (const bool present : {true, false}) {
         SCOPED_TRACE(present);
         testing::TempFolder folder;
-        if (present) {
-            folder.write(
-                "MRVAjuda.rtf",
-                "{\\rtf1\\pard\\outlinelevel0 Come\\'e7o\\par texto\\par\\pard\\outlinelevel1 Editor de "
-                "Dom\\'ednios\\par aqui\\par}");
-        }
+        if (present) testing::writeSmallGuide(folder, "Editor de Dom\\'ednios");
         VirtualScheduler scheduler;
         fakes::FakePorts fakes;
         DomainEditorWindow editor(fakes.ports(), scheduler, folder.path(""), [](int) { return 0; });

@@ -75,6 +75,7 @@ QWidget* spellChoice() {
     grid->addWidget(number, 0, 1);
     auto* byName = widgetFor<QComboBox>("feiticos");
     byName->setAccessibleName(QStringLiteral("Feitiços do livro"));
+    byName->setPlaceholderText(QStringLiteral("Escolha pelo nome"));
     byName->setMinimumContentsLength(16);
     byName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     grid->addWidget(byName, 0, 2);
