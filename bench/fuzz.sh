@@ -20,10 +20,10 @@ seeds() {
   case $1 in
     line_record) echo "$data"/texto/*.dat ;;
     creature | world) echo "$data"/texto/info.dat "$data"/racas/*.rc3 ;;
-    race) echo "$data"/racas/*.rc3 ;;
+    race | race_checks) echo "$data"/racas/*.rc3 ;;
     domain) echo "$data"/dominios/*.dom ;;
     spell_book) echo "$data"/texto/magia.mg3 ;;
-    rich_text) echo "$data"/texto/lds.rtf ;;
+    rich_text) echo "$data"/texto/lds.rtf "$data"/MRVAjuda.rtf ;;
     spell_cast) echo "$data"/racas/*.rc3 ;;
     chronicle) echo "$data"/texto/reg.dat ;;
     music_settings) echo "$data"/texto/musica.dat ;;

@@ -1,4 +1,4 @@
-# The Debian package of the three programs, their data, desktop entries and icons: `cpack -G DEB` in a
+# The Debian package of the four programs, their data, desktop entries and icons: `cpack -G DEB` in a
 # release build folder once the programs, their data and their icons are built (`./dev package`).
 
 # The package holds the programs and their data only; installing must not first build every test and
@@ -8,9 +8,9 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME mrv)
 set(CPACK_PACKAGE_VENDOR "Morvelo III")
 set(CPACK_PACKAGE_CONTACT "Morvelo III <morvelo@morvelo.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jogo de criação de criaturas, com editor de domínios e criador de add-ons")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jogo de criação de criaturas, com editor de domínios, criador de add-ons e oficina de raças")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Crie um morvelo e acompanhe sua vida num mundo com calendário próprio. Inclui o Editor de Domínios (mrvdom) e o Criador de Arquivos em Lote (mrvbat).")
+    "Crie um morvelo e acompanhe sua vida num mundo com calendário próprio. Inclui o Editor de Domínios (mrvdom), o Criador de Arquivos em Lote (mrvbat) e a Oficina de Raças (mrvraca).")
 set(CPACK_PACKAGE_HOMEPAGE_URL "http://${MRV_HOME_PAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -3,13 +3,14 @@
 #include "data/generator/creature.h"
 #include "data/generator/drawing.h"
 #include "data/generator/icons.h"
+#include "data/generator/unborn.h"
 
 namespace mrv::data {
 namespace {
 
 const QColor kInk("#2A1E3A");
 
-// The round tile the three icons share, so that they read as one family in a menu.
+// The round tile the icons share, so that they read as one family in a menu.
 void drawTile(QPainter& painter, const QColor& inner, const QColor& outer) {
     const QPainterPath tile = rounded(QRectF(4, 4, 92, 92), 22);
     painter.save();
@@ -56,13 +57,35 @@ void drawBatchBuilder(QPainter& painter) {
                QColor("#4CAF50"), 2.5);
 }
 
+// A race's egg being drawn: a spotted shell and the pencil that gives it its marks.
+void drawRaceWorkshop(QPainter& painter) {
+    drawTile(painter, QColor("#FFD9C4"), QColor("#B5472F"));
+    const QPainterPath egg = eggShape({42, 56}, 48, 62);
+    paintSolid(painter, egg, QColor("#F6EFD8"), 2.5);
+    painter.save();
+    painter.setClipPath(egg);
+    for (const QPointF spot : {QPointF(32, 44), QPointF(50, 60), QPointF(36, 72), QPointF(54, 38)})
+        paintFlat(painter, circle(spot, 6), QColor("#4FA36B"), Qt::transparent, 0);
+    painter.restore();
+    painter.save();
+    painter.translate(68, 55);
+    painter.rotate(35);
+    paintSolid(painter, rounded(QRectF(-6, -28, 12, 38), 2), QColor("#F4C430"), 2.5);
+    paintSolid(painter, rounded(QRectF(-6, -36, 12, 9), 3), QColor("#E8829A"), 2.5);
+    paintSolid(painter, polygon({{-6, 10}, {6, 10}, {0, 24}}), QColor("#E8C9A0"), 2.5);
+    paintFlat(painter, polygon({{-2.2, 19}, {2.2, 19}, {0, 24}}), kInk, Qt::transparent, 0);
+    painter.restore();
+    sparkle(painter, {80, 84}, 7, QColor("#FFF2A0"));
+}
+
 }  // namespace
 
-const std::array<ProgramIcon, 3>& programIcons() {
-    static const std::array<ProgramIcon, 3> icons{{
+const std::array<ProgramIcon, 4>& programIcons() {
+    static const std::array<ProgramIcon, 4> icons{{
         {QStringLiteral("mrv"), drawGame},
         {QStringLiteral("mrvdom"), drawDomainEditor},
         {QStringLiteral("mrvbat"), drawBatchBuilder},
+        {QStringLiteral("mrvraca"), drawRaceWorkshop},
     }};
     return icons;
 }

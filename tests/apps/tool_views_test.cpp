@@ -4,6 +4,8 @@
 #include "domeditor/view/domain_editor_view.h"
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
+#include "racemaker/race_workshop_window.h"
+#include "racemaker/view/race_workshop_view.h"
 #include "tests/support/view_inputs.h"
 #include "ui/binder.h"
 
@@ -43,6 +45,26 @@ TEST(ToolViews, EveryInputHasANameAndTabReachesItButSkipsReadOnlyFields) {
         SCOPED_TRACE("batch builder");
         BatBuilderWindow builder(fakes.ports(), "http://exemplo.invalid/morvelo");
         expectEveryInputNamedAndTabbable(builder, ui::makeBatBuilderView(), dispatcher);
+    }
+    {
+        SCOPED_TRACE("race workshop");
+        RaceWorkshopWindow workshop(fakes.ports(), "/tmp/");
+        expectEveryInputNamedAndTabbable(workshop, ui::makeRaceWorkshopView(), dispatcher);
+    }
+}
+
+// The workshop's view has a widget for each of its many controls, and draws every page.
+TEST(ToolViews, TheRaceWorkshopShowsEveryControlOnItsPages) {
+    fakes::FakePorts fakes;
+    VirtualScheduler scheduler;
+    Dispatcher dispatcher(fakes.dialogs, scheduler);
+    RaceWorkshopWindow workshop(fakes.ports(), "/tmp/");
+    const std::unique_ptr<QWidget> view = ui::makeRaceWorkshopView();
+    EXPECT_EQ(ui::bindByName(view.get(), workshop, dispatcher), std::vector<std::string>{});
+    view->show();
+    for (int page = 0; page < static_cast<int>(workshop.paginas.pages().size()); ++page) {
+        workshop.paginas.choose(page);
+        EXPECT_FALSE(view->grab().isNull()) << workshop.paginas.page();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "batbuilder/bat_builder_window.h"
 #include "domeditor/domain_editor_window.h"
 #include "guide/guide_page.h"
+#include "racemaker/race_workshop_window.h"
 #include "records/data_path.h"
 #include "records/file_io.h"
 #include "records/rich_text.h"
@@ -86,7 +87,7 @@ const std::string& textsThePlayerSees() {
     static const std::string texts = [] {
         std::string all;
         for (const char* folder :
-             {"game", "guide", "domeditor", "batbuilder", "apps", "ui", "records", "kit"}) {
+             {"game", "guide", "domeditor", "batbuilder", "racemaker", "apps", "ui", "records", "kit"}) {
             for (const auto& entry : fs::recursive_directory_iterator(fs::path(kSourceFolder) / folder)) {
                 const std::string extension = entry.path().extension().string();
                 if (extension != ".cpp" && extension != ".h") continue;
@@ -161,6 +162,7 @@ TEST(Guide, EveryLinkAndEveryToolLeadsToASectionAndSectionsAreOneOfAKind) {
     EXPECT_GT(links, 9);
     EXPECT_TRUE(headings.contains(DomainEditorWindow::kGuideSection));
     EXPECT_TRUE(headings.contains(BatBuilderWindow::kGuideSection));
+    EXPECT_TRUE(headings.contains(RaceWorkshopWindow::kGuideSection));
 }
 
 TEST(Guide, EveryPictureItShowsShipsInsideTheGameFolder) {
