@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
     mrv::ui::Desktop desktop(title);
     desktop.registerView("mrvbatform", [] { return mrv::ui::makeBatBuilderView(); });
     desktop.registerView(mrv::GuideWindow::kForm, [] { return mrv::ui::makeGuideView(); });
+    // The guide opens beside the tool and stays with it.
+    desktop.host.setMainWindow("mrvbatform");
 
     // The folder the game plays in, where an add-on goes and the guide lies: beside the tools as built,
     // the player's own once installed.

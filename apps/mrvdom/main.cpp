@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
     mrv::ui::Desktop desktop(title);
     desktop.registerView("eddomform", [] { return mrv::ui::makeDomainEditorView(); });
     desktop.registerView(mrv::GuideWindow::kForm, [] { return mrv::ui::makeGuideView(); });
+    // The guide opens beside the tool and stays with it.
+    desktop.host.setMainWindow("eddomform");
 
     std::mt19937 chance{std::random_device{}()};
     mrv::DomainEditorWindow window(

@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     mrv::ui::Desktop desktop(title);
     desktop.registerView(mrv::RaceWorkshopWindow::kForm, [] { return mrv::ui::makeRaceWorkshopView(); });
     desktop.registerView(mrv::GuideWindow::kForm, [] { return mrv::ui::makeGuideView(); });
+    // The guide opens beside the tool and stays with it.
+    desktop.host.setMainWindow(mrv::RaceWorkshopWindow::kForm);
 
     // The folder the game plays in, whose races and pictures the workshop works with: beside the tools as
     // built, the player's own once installed.
