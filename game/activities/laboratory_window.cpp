@@ -161,7 +161,9 @@ void LaboratoryWindow::wireHints() {
     go.setHint("Clique depressa para puxar o braço do oponente");
     Button8.setHint("Começa a ensinar o animal a apertar o botão");
     letras.setHint("As letras que os ingredientes deram à mistura");
-    Button2.setHint("Dá a poção do frasco ao seu morvelo");
+    Button2.setHint(
+        "Dá ao seu morvelo o que está no frasco e o esvazia: uma receita pronta faz efeito, e "
+        "cinco 0 seguidos são veneno");
     Button5.setHint("Joga fora a mistura do frasco");
     abrir.setHint("Escolha um domínio para o familiar do seu morvelo explorar");
     comecar.setHint("O familiar entra no domínio escolhido");
