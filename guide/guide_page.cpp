@@ -61,18 +61,18 @@ bool GuidePage::load() {
         return false;
     }
     if (!holdsText(document)) return false;
-    std::vector<std::string> listed;
     for (std::size_t i = 0; i < document.paragraphs.size(); ++i) {
         const Paragraph& paragraph = document.paragraphs[i];
         const std::string heading = plainText(paragraph);
         if (!paragraph.headingLevel || heading.empty()) continue;
-        const int level = *paragraph.headingLevel;
-        contents.push_back({static_cast<int>(i), level, heading});
-        if (level <= kDeepestListedHeading)
-            listed.push_back(std::string(3 * static_cast<std::size_t>(level), ' ') + heading);
+        contents.push_back({static_cast<int>(i), *paragraph.headingLevel, heading});
     }
-    if (contents.empty()) contents.push_back({0, 0, plainText(document.paragraphs.front())});
-    sumario.setItems(std::move(listed));
+    std::vector<std::string> items;
+    for (const Section& section : contents) {
+        if (listed(section))
+            items.push_back(std::string(3 * static_cast<std::size_t>(section.level), ' ') + section.heading);
+    }
+    sumario.setItems(std::move(items));
     texto.setDocument(std::move(document));
     return true;
 }
@@ -101,8 +101,7 @@ void GuidePage::sumarioSelect() {
     if (index < 0) return;
     int listedIndex = -1;
     for (const Section& section : contents) {
-        if (section.level > kDeepestListedHeading) continue;
-        if (++listedIndex == index) {
+        if (listed(section) && ++listedIndex == index) {
             showSection(section.heading);
             return;
         }

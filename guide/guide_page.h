@@ -31,13 +31,12 @@ class GuidePage {
     // Reads the guide from the game's folder, once; false when it is missing, cannot be read or holds no
     // text, and then nothing is shown.
     bool load();
-    bool loaded() const { return !contents.empty(); }
+    bool loaded() const { return texto.documentNumber() > 0; }
     // Reads the guide and shows `window` in front at the section of that heading (none: where the player
     // left it); false, with nothing shown, when the guide cannot be read.
     bool openIn(Window& window, std::string_view section);
     // Scrolls the section of that heading to the top; false when the guide has none.
     bool showSection(std::string_view heading);
-    const std::vector<Section>& sections() const { return contents; }
 
     void sumarioSelect();
     // Finds the words of "procura" after the last place found, going round to the beginning.
@@ -55,6 +54,8 @@ class GuidePage {
         "jogo.";
 
   private:
+    static bool listed(const Section& section) { return section.level <= kDeepestListedHeading; }
+
     std::string folder;
     std::vector<Section> contents;
     // Where the last search stopped, in bytes of its paragraph's text: the next one goes on from there.

@@ -134,7 +134,6 @@ void MainWindow::wireControls() {
         const bool alwaysOn = number == 1 || number == 11 || number == 16;
         button.setEnabled(alwaysOn);
     }
-    explainCreatureButtons(false);
 
     Novo1.onClick = [this] {
         game.open().close();
