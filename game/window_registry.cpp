@@ -12,6 +12,7 @@
 #include "game/life/ascension_window.h"
 #include "game/life/creation_window.h"
 #include "game/life/encounter_window.h"
+#include "game/life/history_window.h"
 #include "game/life/opening_window.h"
 #include "game/life/reproduction_window.h"
 #include "game/life/sheet_window.h"
@@ -66,6 +67,7 @@ constexpr std::array<WindowEntry, kWindowCount> kRegistry = {{
     entry<EventLogWindow>("regform", F::reg, 16, 15, 0),
     entry<AboutWindow>("SobreForm", F::sobre, 0, 17, 0),
     entry<HelpWindow>("AjudaForm", F::ajuda, 0, 18, 0),
+    entry<HistoryWindow>("HistForm", F::hist, 0, 19, 15, kOutlivesDeath),
 }};
 
 constexpr bool inCreationOrder() {

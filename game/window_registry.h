@@ -35,8 +35,9 @@ enum class WindowId {
     EventLog,
     About,
     Help,
+    History,
 };
-inline constexpr std::size_t kWindowCount = 22;
+inline constexpr std::size_t kWindowCount = 23;
 
 constexpr std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
@@ -64,9 +65,10 @@ enum class WindowFlag {
     magi,
     reg,
     sobre,
-    ajuda
+    ajuda,
+    hist
 };
-inline constexpr std::size_t kWindowFlagCount = 20;
+inline constexpr std::size_t kWindowFlagCount = 21;
 
 constexpr std::size_t indexOf(WindowFlag flag) {
     return static_cast<std::size_t>(flag);

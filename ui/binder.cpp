@@ -38,6 +38,7 @@ bool tryBind(QWidget* widget, Control& control, Extra&... extra) {
 }
 
 bool bindWidget(QWidget* widget, Control& control, Dispatcher& dispatcher) {
+    if (auto* itself = dynamic_cast<BindsItself*>(widget)) return itself->bindControl(control, dispatcher);
     if (dynamic_cast<CheckBox*>(&control)) {
         return tryBind<QRadioButton, RadioButton>(widget, control, dispatcher) ||
                tryBind<QCheckBox, CheckBox>(widget, control, dispatcher);

@@ -30,6 +30,15 @@ namespace mrv::ui {
 
 class ShapeWidget;
 
+// A widget of a kind the binder does not know (one of a library the views alone link) binds the
+// control itself when the binder finds it under the control's name.
+class BindsItself {
+  public:
+    virtual ~BindsItself() = default;
+    // False when the widget cannot show that kind of control.
+    virtual bool bindControl(Control& control, Dispatcher& dispatcher) = 0;
+};
+
 void bind(QLabel* widget, Label& label, Dispatcher& dispatcher);
 // Typing goes through Edit::type; text it refuses is put back in the widget.
 void bind(QLineEdit* widget, Edit& edit, Dispatcher& dispatcher);

@@ -189,6 +189,8 @@ void CircleWindow::Button1Click() {
         game.main().showMood(cr::kCurrentHappyPicture);
         game.creature().practisePower(kPowerPractice);
         sabbat.effect(*this);
+        game.creature().remember(LifeEventKind::Sabbat,
+                                 ": " + game.creature().name() + " celebra " + sabbat.name + "!");
     }
 }
 

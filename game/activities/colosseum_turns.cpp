@@ -182,6 +182,8 @@ void ColosseumWindow::PlayerWins() {
     Button5.setEnabled(true);
     if (isChampion(opponent)) newChampion(player);
     OpenCreature& creature = game.creature();
+    creature.remember(LifeEventKind::Victory,
+                      ": " + player.name + " vence " + opponent.name + " no Coliseu!");
     game.ports().dialogs.information(player.name + " venceu!");
     ativo.store(marker::kNo);
     creature.changeConfidence(kConfidenceAtStake);
@@ -204,6 +206,8 @@ void ColosseumWindow::strengthenSpecialAttack() {
 void ColosseumWindow::OpponentWins() {
     Button5.setEnabled(true);
     if (isChampion(player)) newChampion(opponent);
+    game.creature().remember(LifeEventKind::Defeat,
+                             ": " + player.name + " perde para " + opponent.name + " no Coliseu!");
     game.ports().dialogs.information(opponent.name + " venceu!");
     ativo.store(marker::kNo);
     game.creature().changeConfidence(-kConfidenceAtStake);

@@ -257,6 +257,8 @@ void MagicWindow::usarClick() {
         OpenCreature& caster = game.creature();
         for (const auto& [key, value] : pairs) castOnCaster(caster, kind, key, value);
         payForSpell();
+        caster.remember(LifeEventKind::Spell,
+                        ": " + caster.name() + " lança " + magimemo.line(first + spell::kName) + " em si!");
         game.main().SavePlay();
         return;
     }
@@ -274,6 +276,10 @@ void MagicWindow::usarClick() {
     target.save(targetFile);
     alvomemo = std::move(target);
     payForSpell();
+    OpenCreature& caster = game.creature();
+    caster.remember(LifeEventKind::Spell,
+                    ": " + caster.name() + " lança " + magimemo.line(first + spell::kName) + " em " +
+                        alvomemo.line(c::kName) + (countered ? ", que o repele!" : "!"));
     if (countered) {
         game.ports().dialogs.information(kCounterMagicUsed);
     } else {

@@ -270,8 +270,9 @@ void OracleWindow::noClick(int position) {
         dataPath(game.main().dir.text(), kCardFolder + std::string(card.name) + ".bmp")));
     taromemo.setText(card.text);
     card.effect(*this, creature);
-    game.reg().recordFact(EventLogWindow::Fact::Oracle,
-                          ": " + creature.name() + " tira uma carta no Oráculo: " + card.name + "!");
+    const std::string reading = ": " + creature.name() + " tira uma carta no Oráculo: " + card.name + "!";
+    game.reg().recordFact(EventLogWindow::Fact::Oracle, reading);
+    creature.remember(LifeEventKind::Oracle, reading);
 }
 
 void OracleWindow::positChange() {

@@ -150,7 +150,9 @@ void AscensionWindow::Button6Click() {
         creature.writeLine(kPictureLines[i], pictures[i].value());
     creature.refreshConfidencePhrases();
     game.main().DisableAscension();
-    game.reg().recordFact(EventLogWindow::Fact::Ascensions, ": " + creature.name() + " foi ascensionado!");
+    const std::string ascended = ": " + creature.name() + " foi ascensionado!";
+    game.reg().recordFact(EventLogWindow::Fact::Ascensions, ascended);
+    creature.remember(LifeEventKind::Ascension, ascended);
     close();
 }
 

@@ -181,9 +181,11 @@ void CreationWindow::salvarClick() {
         htimer.start();
         return;
     }
-    game.reg().recordFact(EventLogWindow::Fact::Births, ": Nasce " + CharMemo.line(creature::kName) + "!");
+    const std::string birth = ": Nasce " + CharMemo.line(creature::kName) + "!";
+    game.reg().recordFact(EventLogWindow::Fact::Births, birth);
     CharMemo.save(*chosen);
     creature.begin(*chosen);
+    creature.remember(LifeEventKind::Birth, birth);
     main.ativo.store(marker::kYes);
 
     close();

@@ -159,6 +159,8 @@ void EncounterWindow::okClick() {
     own = std::move(me);
     partner = std::move(other);
     affine = near == 2;
+    creature.remember(LifeEventKind::Encounter,
+                      ": " + creature.name() + " encontra " + parmemo.line(c::kName) + "!");
     ok.disableFor(kMeetingUnderWay);
     opbut.setEnabled(false);
     fase.storeNumber(1);

@@ -30,16 +30,18 @@ struct Stage {
     int ageLine;
     std::array<int, 4> pictures;
     Then then;
+    // What its history says of the creature then, after its name.
+    const char* reached;
 };
 constexpr std::array<Stage, 8> kStages = {{
-    {c::kFirstChangeAge, {17, 17, -1, -1}, Then::Nothing},
-    {c::kSecondChangeAge, {18, 18, -1, -1}, Then::Nothing},
-    {c::kBirthAge, {19, 20, 21, 22}, Then::CareButtons},
-    {c::kChildhoodAge, {23, 24, 25, 26}, Then::ActivityButtons},
-    {c::kYouthAge, {27, 28, 29, 30}, Then::PowerGain},
-    {c::kAdulthoodAge, {31, 32, 33, 34}, Then::PowerGain},
-    {c::kSuperiorAge, {35, 36, 35, 35}, Then::PowerGain},
-    {c::kLifeSpan, {-1, -1, -1, -1}, Then::Death},
+    {c::kFirstChangeAge, {17, 17, -1, -1}, Then::Nothing, " muda antes de nascer!"},
+    {c::kSecondChangeAge, {18, 18, -1, -1}, Then::Nothing, " muda outra vez antes de nascer!"},
+    {c::kBirthAge, {19, 20, 21, 22}, Then::CareButtons, " vem ao mundo!"},
+    {c::kChildhoodAge, {23, 24, 25, 26}, Then::ActivityButtons, " chega à infância!"},
+    {c::kYouthAge, {27, 28, 29, 30}, Then::PowerGain, " chega à juventude!"},
+    {c::kAdulthoodAge, {31, 32, 33, 34}, Then::PowerGain, " chega à idade adulta!"},
+    {c::kSuperiorAge, {35, 36, 35, 35}, Then::PowerGain, " chega à fase superior!"},
+    {c::kLifeSpan, {-1, -1, -1, -1}, Then::Death, ""},
 }};
 
 struct LevelPhrases {
@@ -108,6 +110,7 @@ void CreationWindow::idadeChange() {
             poder.store(CharMemo.line(c::kMaxPower));
         }
         main.showCreature(CharMemo.line(c::kCurrentPicture));
+        creature.remember(LifeEventKind::Stage, ": " + creature.name() + stage.reached);
         main.SavePlay();
     }
     if (mayAscend()) main.EnableAscension();

@@ -26,7 +26,7 @@ std::string resolvedPath(const std::string& folder, const std::string& path) {
 }  // namespace
 
 OpenCreature::OpenCreature(Game& game, CreationWindow& owner)
-    : game(game), creation(owner), file(c::kFallbackFile) {}
+    : game(game), creation(owner), file(c::kFallbackFile), life(game) {}
 
 LineRecord& OpenCreature::record() {
     return creation.CharMemo;
@@ -142,6 +142,7 @@ void OpenCreature::open(const LineRecord& saved, std::string path) {
     creation.setLevelsAfresh();
     file = std::move(path);
     fileBytes = saved.toFileBytes();
+    beginHistory();
 }
 
 void OpenCreature::begin(std::string path) {
@@ -150,6 +151,11 @@ void OpenCreature::begin(std::string path) {
     for (int line : kLiveLines) liveCell(line).store(record().line(line));
     creation.keepReadValuesWithin();
     creation.setLevelsAfresh();
+    beginHistory();
+}
+
+void OpenCreature::beginHistory() {
+    life.begin(*this, hasOwnFile() ? std::optional(resolvedPath(game.workingFolder(), file)) : std::nullopt);
 }
 
 bool OpenCreature::hasOwnFile() const {
@@ -168,6 +174,7 @@ void OpenCreature::save() {
 }
 
 void OpenCreature::saveAndClose() {
+    life.end();
     record().copyFrom(recordToSave());
     record().save(resolvedPath(game.workingFolder(), file));
     file = c::kFallbackFile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/life/creature_history.h"
 #include "kit/value_cell.h"
 #include "records/creature_record.h"
 #include "records/line_record.h"
@@ -90,6 +91,10 @@ class OpenCreature {
     void begin(std::string path);
     // Whether it has a file of its own: one it was opened from or made in, not the fallback.
     bool hasOwnFile() const;
+    // Its life week by week and what happened in it, kept beside its file.
+    CreatureHistory& history() { return life; }
+    // Something that happened to it, in the chronicle's words after the date (from their ": ").
+    void remember(LifeEventKind kind, std::string_view words) { life.recordEvent(*this, kind, words); }
     // The record with its live values written to its file, as a close writes it, while the record keeps
     // the values saved at the opening; nothing is written when the file already holds it.
     void save();
@@ -102,12 +107,14 @@ class OpenCreature {
     ValueCell& liveCell(int line);
     // The record as its file is to hold it: with the live values.
     LineRecord recordToSave();
+    void beginHistory();
 
     Game& game;
     CreationWindow& creation;
     std::string file;
     // What its file holds as the game last read or wrote it.
     std::optional<std::string> fileBytes;
+    CreatureHistory life;
 };
 
 }  // namespace mrv

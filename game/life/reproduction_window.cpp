@@ -400,7 +400,9 @@ void ReproductionWindow::sesClick() {
     child.save(*chosen);
     bm = std::move(child);
     if (inheritsLegacy) world.setLine(world::kSoulSlot, marker::kNil);
-    game.reg().recordFact(EventLogWindow::Fact::Births, ": Nasce " + bm.line(c::kName) + "!");
+    const std::string birth = ": Nasce " + bm.line(c::kName) + "!";
+    game.reg().recordFact(EventLogWindow::Fact::Births, birth);
+    game.creature().remember(LifeEventKind::Child, birth);
     babysn.store(marker::kNo);
     close();
     game.main().SavePlay();

@@ -2,6 +2,7 @@
 
 #include "game/activities/familiar_window.h"
 #include "game/game.h"
+#include "game/life/history_window.h"
 #include "game/life/open_creature.h"
 #include "game/main/main_window.h"
 #include "records/creature_record.h"
@@ -47,6 +48,8 @@ SheetWindow::SheetWindow(Game& game) : GameWindow(game, kId, "Ficha Técnica") {
     abrir.setHint("Mostra o familiar do seu morvelo");
     abrir.setDisabledHint("Seu morvelo não tem familiar");
     abrir.onClick = [this] { abrirClick(); };
+    historia.setHint("Mostra num gráfico a vida do seu morvelo semana a semana");
+    historia.onClick = [this] { historiaClick(); };
 }
 
 void SheetWindow::FormCreate() {
@@ -105,6 +108,10 @@ void SheetWindow::Prepare() {
 void SheetWindow::abrirClick() {
     game.fam().ShowFamiliar();
     game.fam().show();
+}
+
+void SheetWindow::historiaClick() {
+    game.window<HistoryWindow>().Open();
 }
 
 void SheetWindow::drawBar(Bar& bar, int top, const ValueCell& value) {

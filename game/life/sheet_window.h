@@ -34,6 +34,7 @@ class SheetWindow : public GameWindow {
     void showFromMainWindow() override { Open(); }
     void Prepare();
     void abrirClick();
+    void historiaClick();
 
     // Panel p1.
     Panel p1{*this, "p1"};
@@ -63,6 +64,8 @@ class SheetWindow : public GameWindow {
     Panel p3{*this, "p3"};
     Label fam{*this, "fam"};
     Button abrir{*this, "abrir", "Abrir"};
+    // The chart of its life.
+    Button historia{*this, "historia", "História..."};
 
     // The values the bars are drawn from.
     ValueCell forca;

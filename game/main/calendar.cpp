@@ -100,6 +100,9 @@ void MainWindow::semanaChange() {
     }
     datacap.setCaption(dateText());
     if (created(WindowFlag::circ)) game.circ().AllowCelebration();
+    // The week that already ticks is the history's week: keeping it wakes the game no more.
+    OpenCreature& creature = game.creature();
+    if (ativo.text() == marker::kYes && creature.alive()) creature.history().recordWeek(creature);
 }
 
 void MainWindow::sazonChange() {

@@ -101,7 +101,13 @@ void MainWindow::enfeiteClick() {
 }
 
 void MainWindow::CreatureDies() {
-    LineRecord& creature = game.creature().record();
+    OpenCreature& dying = game.creature();
+    LineRecord& creature = dying.record();
+    // A creature opened dead died before; its history has its death already.
+    if (dying.alive()) {
+        dying.history().recordWeek(dying);
+        dying.remember(LifeEventKind::Death, ": Morre " + dying.name() + "!");
+    }
     DisableCreatureButtons();
     explainCreatureButtons(true);
     game.reg().recordFact(EventLogWindow::Fact::Deaths, ": Morre " + creature.line(c::kName) + "!");

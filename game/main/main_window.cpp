@@ -311,6 +311,12 @@ void MainWindow::CloseCreature() {
     }
 
     saveKeptFiles([&apart](const std::function<void()>& save) { apart.run(save); });
+    if (ativo.text() == marker::kYes) {
+        apart.run([&creature] {
+            if (creature.alive()) creature.history().recordWeek(creature);
+            creature.history().save();
+        });
+    }
     stopMovements();
     showMessage(kWelcome);
     enfeite.hide();
@@ -378,6 +384,7 @@ void MainWindow::SavePlay() {
     });
     OpenCreature& creature = game.creature();
     if (creature.hasOwnFile()) apart([&creature] { creature.save(); });
+    apart([&creature] { creature.history().save(); });
 
     if (!failure) {
         playFailureTold.reset();

@@ -207,6 +207,7 @@ void WorldWindow::Button1Click() {
     const std::string reign = name + " tomou o reinado de " + info.line(w::kName) + "!";
     dialogs.information(reign);
     game.reg().recordFact(EventLogWindow::Fact::Reigns, ": " + reign);
+    game.creature().remember(LifeEventKind::Reign, ": " + reign);
 }
 
 void WorldWindow::Button2Click() {

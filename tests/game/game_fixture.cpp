@@ -108,6 +108,14 @@ void GameFixture::openCreature(const std::vector<std::pair<int, std::string>>& c
     game->main().ativo.store("s");
 }
 
+std::vector<std::string> GameFixture::remembered(LifeEventKind kind) const {
+    std::vector<std::string> texts;
+    for (const LifeEvent& event : game->creature().history().history().events()) {
+        if (event.kind == kind) texts.push_back(event.text);
+    }
+    return texts;
+}
+
 LineRecord GameFixture::savedWorld() const {
     LineRecord saved;
     saved.load(folder.path("texto/info.dat"));

@@ -4,6 +4,7 @@
 #include "kit/dispatcher.h"
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
+#include "records/history_file.h"
 #include "records/line_record.h"
 #include "records/world_record.h"
 #include "tests/support/temp_folder.h"
@@ -45,6 +46,8 @@ class GameFixture {
     void openCreature(const std::vector<std::pair<int, std::string>>& changes = {},
                       const std::string& fileName = "bicho.mrv");
     LineRecord savedWorld() const;
+    // The words of what the open creature's history remembers of that kind, oldest first.
+    std::vector<std::string> remembered(LifeEventKind kind) const;
 
     TempFolder folder;
     fakes::FakePorts fakes;

@@ -563,6 +563,9 @@ TEST_F(ColosseumWindowTest, AWholeFightWonOnTheClock) {
     EXPECT_EQ(creature().powerPractice().text(), "2");
     EXPECT_EQ(luta().camp.caption(), kHolder);
     EXPECT_FALSE(std::filesystem::exists(folder.path("bicho.mrv.tmp")));
+    EXPECT_EQ(remembered(LifeEventKind::Victory),
+              Lines{main().dateText() + ": Bicho vence Rival no Coliseu!"});
+    EXPECT_EQ(remembered(LifeEventKind::Defeat), Lines{});
 }
 
 // Through a whole fight, the fight's buttons that are off say why: no fight yet, the other's turn, no
@@ -662,6 +665,8 @@ TEST_F(ColosseumWindowTest, AWholeFightLostOnTheClockWritesTheWinnersFileBack) {
     EXPECT_EQ(luta().camp.caption(), "Rival");
     EXPECT_EQ(game->reg().lista.items().back(), main().dateText() + ": Rival é a nova Campeã do Coliseu!");
     EXPECT_EQ(creature().strengthPractice().text(), "0");
+    EXPECT_EQ(remembered(LifeEventKind::Defeat),
+              Lines{main().dateText() + ": Bicho perde para Rival no Coliseu!"});
 }
 
 TEST_F(ColosseumWindowTest, BeatingTheChampionCrownsThePlayerAndRewardsFollowTheGap) {

@@ -215,6 +215,7 @@ TEST_F(MagicTest, CastingOnItselfShowsTheSpellGainsPracticeAppliesThePairsAndPay
     EXPECT_EQ(power(), 7);
     EXPECT_EQ(creature().number(c::kMaxPower), 8);
     EXPECT_FALSE(window().usar.enabled());
+    EXPECT_EQ(remembered(LifeEventKind::Spell), Lines{game->main().dateText() + ": Bicho lança Luz em si!"});
 }
 
 TEST_F(MagicTest, ASpellWithoutPairsStillShowsGainsAndCosts) {
@@ -257,6 +258,9 @@ TEST_F(MagicTest, CounterMagicOfTheTargetBlocksASpellOfItsCostOrLess) {
         EXPECT_EQ(creature().intelligencePractice().number(), sample.blocked ? 0 : 7);
         // Blocked or not, the caster pays.
         EXPECT_EQ((std::pair{power(), creature().number(c::kMaxPower)}), (std::pair{7, 8}));
+        EXPECT_EQ(remembered(LifeEventKind::Spell).back(), game->main().dateText() +
+                                                               ": Bicho lança Fraqueza em Alvo" +
+                                                               (sample.blocked ? ", que o repele!" : "!"));
         window().close();
     }
 }
@@ -282,6 +286,8 @@ TEST_F(MagicTest, ACastOnATargetWhoseFileCannotBeWrittenCostsAndGivesNothing) {
         EXPECT_EQ(creature().intelligencePractice().number(), 0);
         EXPECT_EQ(creature().powerPractice().number(), 0);
         EXPECT_EQ((std::pair{power(), creature().number(c::kMaxPower)}), (std::pair{10, 10}));
+        EXPECT_EQ(remembered(LifeEventKind::Spell), Lines{})
+            << "a cast that did not happen is not remembered";
         window().close();
         std::filesystem::remove(targetPath());
     }
