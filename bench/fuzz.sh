@@ -48,6 +48,11 @@ for target in "$@"; do
   corpus="$fuzz_build/corpus/$target"
   findings="$fuzz_build/findings/$target"
   mkdir -p "$corpus" "$findings"
+  if [ "$target" = history ]; then
+    # No history ships with the game: a short life of two weeks and an event stands for one.
+    printf 'Morvelo III - hist\363ria;#AURDRAUCHO1\r\nS;30;25;10;40;50;45;7;10;5;6;3;2;1\r\n%s\r\n%b\r\n' \
+      'S;37;24;10;40;50;45;7;10;5;6;4;2;1' 'E;37;fase;Outono de 12: Bicho chega \0340 inf\0342ncia!' >"$corpus/seed-life.hst"
+  fi
   for seed in $(seeds "$target"); do
     if [ "$target" = race ]; then
       # The race target reads an age factor and a stage divisor before the file.
