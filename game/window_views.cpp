@@ -12,6 +12,7 @@
 #include "game/life/view/ascension_view.h"
 #include "game/life/view/creation_view.h"
 #include "game/life/view/encounter_view.h"
+#include "game/life/view/history_view.h"
 #include "game/life/view/opening_view.h"
 #include "game/life/view/reproduction_view.h"
 #include "game/life/view/sheet_view.h"
@@ -53,6 +54,7 @@ constexpr std::pair<WindowId, ViewMaker> kViews[] = {
     {WindowId::About, makeAboutView},
     {WindowId::Colosseum, makeColosseumView},
     {WindowId::Help, makeGuideView},
+    {WindowId::History, makeHistoryView},
 };
 
 }  // namespace

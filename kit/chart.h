@@ -59,6 +59,8 @@ class Chart : public Control {
         bool operator==(const Span&) const = default;
     };
     struct Content {
+        // Above the chart, and on the picture saved of it: whose chart it is.
+        std::string title;
         std::string timeTitle;
         std::string valueTitle;
         std::vector<Line> lines;

@@ -202,6 +202,7 @@ void HistoryWindow::Prepare() {
 
 Chart::Content HistoryWindow::chartOf(const LifeHistory& own) {
     Chart::Content chart;
+    chart.title = caption() + (overlay ? ", comparada com a de " + overlayName : "");
     chart.timeTitle = "Idade (anos)";
     chart.valueTitle = "Valor";
     const Color field = game.main().falacombo.color().value_or(Color{255, 255, 255});

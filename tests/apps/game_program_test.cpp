@@ -66,11 +66,11 @@ TEST(GameProgram, StartsOpensEveryViewAndQuitsCleanly) {
     });
 
     EXPECT_EQ(program.run(), 0);
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{
-                  "MundoForm", "NovoForm", "OpenForm", "FichaForm", "ElemForm",  "EscForm",   "GlifoForm",
-                  "LDSForm",   "FamForm",  "TaroForm", "circform",  "ReproForm", "Encform",   "LutaForm",
-                  "DomoForm",  "AscForm",  "MusiForm", "MagiForm",  "regform",   "SobreForm", "AjudaForm"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "MundoForm", "NovoForm",  "OpenForm",  "FichaForm", "ElemForm", "EscForm",
+                          "GlifoForm", "LDSForm",   "FamForm",   "TaroForm",  "circform", "ReproForm",
+                          "Encform",   "LutaForm",  "DomoForm",  "AscForm",   "MusiForm", "MagiForm",
+                          "regform",   "SobreForm", "AjudaForm", "HistForm"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder.path("erro.mrv")));
 }

@@ -40,7 +40,11 @@ QWidget* identityPanel() {
     auto* picture = named(new QLabel, "pic");
     picture->setFixedSize(MainWindow::kPictureSize, MainWindow::kPictureSize);
     picture->setScaledContents(true);
-    layout->addWidget(framed(picture), 0, Qt::AlignTop);
+    auto* portrait = new QVBoxLayout;
+    portrait->addWidget(framed(picture));
+    portrait->addWidget(named(new QPushButton, "historia"));
+    portrait->addStretch();
+    layout->addLayout(portrait);
 
     auto* fields = new QFormLayout;
     const std::pair<const char*, const char*> rows[] = {

@@ -286,6 +286,7 @@ TEST_F(HistoryTest, ASecondLifeIsLaidOverInDashedLines) {
     EXPECT_EQ(drawn.lines[1].name, "Humor (Outro)");
     EXPECT_EQ(drawn.lines[1].points.size(), 2u);
     EXPECT_NE(chart().comparando.caption().find("Outro"), std::string::npos);
+    EXPECT_EQ(drawn.title, "História de Bicho, comparada com a de Outro");
 
     chart().semComparacao.click();
     EXPECT_EQ(chart().grafico.content().lines.size(), 10u);
