@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures how fast the game starts and how much memory it takes to: the time from launch to the main
-# window's first paint (median of several runs), and the peak resident memory a few seconds after that
-# paint (median too), next to a bare Qt window measured the same way, runs taken in turn, in the same run.
+# window mapped (the X server's MapNotify, when a player sees it come up) and to its first paint (medians
+# of several runs), and the peak resident memory a few seconds after that paint (median too), next to a
+# bare Qt window measured the same way, runs taken in turn, in the same run.
 #   bench/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -12,7 +13,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 exec /usr/bin/python3 - "$(realpath "$build/bin/bare_window")" "$(realpath "$build/bin/mrv")" "$runs" <<'PYTHON'
+import ctypes
 import os
+import select
 import statistics
 import subprocess
 import sys
@@ -23,29 +26,91 @@ bare, game, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 settle_seconds = 3
 
 
+class MapEvent(ctypes.Structure):
+    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                ('display', ctypes.c_void_p), ('event', ctypes.c_ulong), ('window', ctypes.c_ulong),
+                ('override_redirect', ctypes.c_int)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [('type', ctypes.c_int), ('map', MapEvent), ('pad', ctypes.c_long * 24)]
+
+
+class Screen:
+    """The X server's word that a window was mapped: the moment a player sees a window come up. With no
+    window manager on the benchmark's display, a program's top-level windows are children of the root,
+    whose structure is watched; tool tips and menus (override-redirect) are not windows a player opens."""
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL('libX11.so.6')
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        for name in ('XPending', 'XFlush', 'XConnectionNumber'):
+            getattr(self.x11, name).argtypes = [ctypes.c_void_p]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            sys.exit('no X display to watch')
+        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), self.SUBSTRUCTURE_NOTIFY_MASK)
+        self.x11.XFlush(self.display)
+        self.fd = self.x11.XConnectionNumber(self.display)
+
+    def first_map(self):
+        """The moment of the first top-level window mapped since the last call, if one was."""
+        mapped = None
+        event = XEvent()
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, ctypes.byref(event))
+            if event.type == self.MAP_NOTIFY and not event.map.override_redirect and mapped is None:
+                mapped = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+        return mapped
+
+
+screen = Screen()
+
+
 def launch(program, mode, folder):
-    """Starts the program with its first paint reported; gives the process, its launch and paint times."""
+    """Starts the program with its first paint reported; gives the process, its launch, first map and
+    first paint times."""
     env = dict(os.environ, MRV_FIRST_PAINT=mode)
+    screen.first_map()
     started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
-    for line in process.stdout:
-        if line.startswith('first paint '):
-            return process, started, int(line.split()[2])
-    process.wait()
-    sys.exit(f'{program} ended without painting its window')
+    mapped = painted = None
+    while painted is None or mapped is None:
+        ready, _, _ = select.select([process.stdout, screen.fd], [], [], 10)
+        if not ready:
+            sys.exit(f'{program} neither mapped nor painted its window in 10 s')
+        mapped = mapped or screen.first_map()
+        if process.stdout in ready:
+            line = process.stdout.readline()
+            if not line:
+                process.wait()
+                mapped = mapped or screen.first_map()
+                if painted is None or mapped is None:
+                    sys.exit(f'{program} ended without mapping and painting its window')
+            elif line.startswith('first paint '):
+                painted = int(line.split()[2])
+    return process, started, mapped, painted
 
 
 def startup_ms(program):
+    """Milliseconds from launch to the main window mapped, and to its first paint."""
     with tempfile.TemporaryDirectory() as folder:
-        process, started, painted = launch(program, 'exit', folder)
+        process, started, mapped, painted = launch(program, 'exit', folder)
         process.wait()
-    return (painted - started) / 1e6
+    return (mapped - started) / 1e6, (painted - started) / 1e6
 
 
 def peak_mb(program):
     with tempfile.TemporaryDirectory() as folder:
-        process, _, _ = launch(program, 'print', folder)
+        process, _, _, _ = launch(program, 'print', folder)
         time.sleep(settle_seconds)
         with open(f'/proc/{process.pid}/status') as status:
             peak = next(int(line.split()[1]) for line in status if line.startswith('VmHWM:'))
@@ -58,19 +123,29 @@ programs = {'bare window': bare, 'mrv': game}
 # One launch of each first, so that both find the libraries and fonts in the page cache.
 for program in programs.values():
     startup_ms(program)
+maps = {name: [] for name in programs}
 times = {name: [] for name in programs}
 peaks = {name: [] for name in programs}
 for _ in range(runs):
     for name, program in programs.items():
-        times[name].append(startup_ms(program))
+        mapped, painted = startup_ms(program)
+        maps[name].append(mapped)
+        times[name].append(painted)
 for _ in range(max(3, runs // 3)):
     for name, program in programs.items():
         peaks[name].append(peak_mb(program))
 
+
+def ratio(figures):
+    return statistics.median(figures['mrv']) / statistics.median(figures['bare window'])
+
+
 for name in programs:
-    print(f'{name:<12} {statistics.median(times[name]):8.1f} ms to first paint '
+    print(f'{name:<12} {statistics.median(maps[name]):8.1f} ms to mapped '
+          f'(min {min(maps[name]):.1f}, max {max(maps[name]):.1f})  '
+          f'{statistics.median(times[name]):8.1f} ms to first paint '
           f'(min {min(times[name]):.1f}, max {max(times[name]):.1f})  '
           f'{statistics.median(peaks[name]):6.1f} MB peak RSS')
-print(f'{"ratio":<12} {statistics.median(times["mrv"]) / statistics.median(times["bare window"]):8.2f} x time'
-      f'{"":30} {statistics.median(peaks["mrv"]) / statistics.median(peaks["bare window"]):6.2f} x memory')
+print(f'{"ratio":<12} {ratio(maps):8.2f} x mapped{"":24} {ratio(times):8.2f} x first paint{"":23} '
+      f'{ratio(peaks):6.2f} x memory')
 PYTHON
