@@ -1,7 +1,7 @@
 #include "records/history_file.h"
 
-#include "records/codec.h"
 #include "records/failure.h"
+#include "records/line_record.h"
 #include "records/numbers.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@ constexpr std::string_view kHeader = "Morvelo III - história";
 constexpr std::string_view kSample = "S";
 constexpr std::string_view kEvent = "E";
 constexpr char kSeparator = ';';
-constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr std::array<std::pair<LifeEventKind, std::string_view>, 12> kKindWords = {{
     {LifeEventKind::Birth, "nascimento"},
@@ -91,18 +90,6 @@ std::optional<LifeEvent> eventOf(const std::vector<std::string_view>& parts) {
     return LifeEvent{*age, *kind, std::string(parts[3])};
 }
 
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-        text.remove_prefix(next);
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string_view eventKindWord(LifeEventKind kind) {
@@ -126,8 +113,8 @@ LifeHistory::Reading LifeHistory::read(std::string_view bytes, std::string_view 
         // What the limit cuts through is no whole line.
         bytes = bytes.substr(0, bytes.find_last_of("\r\n", kLargestFileBytes) + 1);
     }
-    const std::string text = decodeWindows1252(bytes);
-    const std::vector<std::string_view> lines = linesOf(text);
+    const LineRecord record = LineRecord::fromFileBytes(bytes);
+    const std::vector<std::string>& lines = record.lines();
     if (lines.empty()) return reading;
     const auto header = fields(lines.front(), 2);
     if (header.size() != 2 || header[0] != kHeader || header[1] != code) {
@@ -181,28 +168,24 @@ std::string LifeHistory::Reading::damage() const {
 }
 
 std::string LifeHistory::toFileBytes() const {
-    std::string text;
-    text.reserve(64 * (weeks.size() + happenings.size() + 1));
-    const auto field = [&text](std::string_view value) {
-        text += kSeparator;
-        text += value;
+    const auto record = [](std::string_view kind, const std::vector<std::string>& fields) {
+        std::string line(kind);
+        for (const std::string& field : fields) line += kSeparator + field;
+        return line;
     };
-    text += kHeader;
-    field(creatureCode);
-    text += kLineEnd;
+    std::vector<std::string> lines;
+    lines.reserve(1 + weeks.size() + happenings.size());
+    lines.push_back(record(kHeader, {creatureCode}));
     for (const LifeSample& sample : weeks) {
-        text += kSample;
-        for (const auto member : kSampleFields) field(numberText(sample.*member));
-        text += kLineEnd;
+        std::vector<std::string> numbers;
+        for (const auto member : kSampleFields) numbers.push_back(numberText(sample.*member));
+        lines.push_back(record(kSample, numbers));
     }
     for (const LifeEvent& event : happenings) {
-        text += kEvent;
-        field(numberText(event.age));
-        field(eventKindWord(event.kind));
-        field(event.text);
-        text += kLineEnd;
+        lines.push_back(
+            record(kEvent, {numberText(event.age), std::string(eventKindWord(event.kind)), event.text}));
     }
-    return encodeWindows1252(text);
+    return LineRecord(std::move(lines)).toFileBytes();
 }
 
 std::string LifeHistory::pathBeside(std::string_view creaturePath) {
