@@ -41,6 +41,9 @@ Desktop::Desktop(QString title)
       pictures([this](const std::string& text) {
           QTimer::singleShot(0, [this, text] { dispatcher.run([&text] { throw Failure(text); }); });
       }) {
+    // The menus stay in their windows, where the game has always had them. Looking for a desktop's
+    // own menu bar to move them to also costs each start a call on the session bus.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new VisibleFocusStyle);
     makeDisabledTextReadable();
 }

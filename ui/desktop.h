@@ -4,7 +4,8 @@
 #include "kit/one_box_at_a_time.h"
 #include "kit/ports.h"
 #include "ui/end_requests.h"
-#include "ui/media/qt_media_player.h"
+#include "ui/media/deferred_media_player.h"
+#include "ui/media/sound_module.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_pictures.h"
@@ -53,7 +54,8 @@ class Desktop {
     QtFileDialogs files;
     QtPictures pictures;
     QtShell shell;
-    QtMediaPlayer media;
+    // Loads the sound back end once allowed to: a program allows it when its first window is up.
+    DeferredMediaPlayer media{loadSoundBackEnd};
     QtFontDialogs fonts;
 
   private:

@@ -29,7 +29,13 @@ GameProgram::~GameProgram() {
 
 int GameProgram::run() {
     rules.start();
-    if (QWidget* window = shell.host.view(rules.main())) ui::reportFirstPaint(*window);
+    if (QWidget* window = shell.host.view(rules.main())) {
+        ui::reportFirstPaint(*window);
+        // The sound back end's libraries load once the game is on the screen, not before it.
+        ui::afterFirstPaint(*window, [this] { shell.media.allowLoading(); });
+    } else {
+        shell.media.allowLoading();
+    }
     const int status = shell.exec();
     // The desktop ending the game (a logout, a shutdown) closes it as "Sair" does.
     if (shell.endAsked()) shell.dispatcher.run([this] { rules.main().close(); });

@@ -1,15 +1,11 @@
 #include "ui/media/midi_renderer.h"
 
 #include "kit/log.h"
-#include "records/failure.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace mrv {
 
@@ -26,14 +22,6 @@ struct Deleter {
     }
 };
 
-std::vector<char> readWhole(const std::string& path) {
-    std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !in)
-        throw Failure(failure_text::cannotOpenFile(path));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void reportMissingSoundFont(const std::string& path) {
     static std::atomic<bool> reported = false;
     if (!reported.exchange(true)) {
@@ -42,14 +30,6 @@ void reportMissingSoundFont(const std::string& path) {
 }
 
 }  // namespace
-
-std::string notSoundFileText(std::string_view path, std::string_view kind) {
-    return "File " + std::string(path) + " is not a valid " + std::string(kind) + " file";
-}
-
-std::string notMidiFileText(std::string_view path) {
-    return notSoundFileText(path, "MIDI");
-}
 
 struct MidiRenderer::Engine {
     std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings;
@@ -82,15 +62,6 @@ MidiRenderer::~MidiRenderer() = default;
 
 bool MidiRenderer::hasSoundFont() const {
     return engine->soundFont;
-}
-
-std::vector<char> MidiRenderer::readTune(const std::string& path) {
-    auto bytes = readWhole(path);
-    // The standard MIDI file's header chunk, as the synthesiser's own check looks for it.
-    static constexpr std::string_view kHeaderChunk = "MThd";
-    if (!std::string_view(bytes.data(), bytes.size()).starts_with(kHeaderChunk))
-        throw Failure(notMidiFileText(path));
-    return bytes;
 }
 
 void MidiRenderer::load(const std::string& path) {

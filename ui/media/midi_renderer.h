@@ -1,23 +1,18 @@
 #pragma once
 
+#include "ui/media/sound_files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace mrv {
 
 // The General MIDI sound font every tune is played with, as the system's package installs it.
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-// What the player is told when a tune file holds something other than a standard MIDI file; the media
-// player tells the same of a WAV or MP3 file that will not play.
-std::string notMidiFileText(std::string_view path);
-// The same for a sound of another kind ("WAV", "MP3").
-std::string notSoundFileText(std::string_view path, std::string_view kind);
 
 // Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at
 // 44.1 kHz, as fast as it is asked for. The sound font is opened once, when the renderer is made, and
@@ -34,10 +29,6 @@ class MidiRenderer {
     MidiRenderer& operator=(const MidiRenderer&) = delete;
 
     bool hasSoundFont() const;
-
-    // The bytes of a MIDI file. Raises "Cannot open file %s" for a file that cannot be read and
-    // notMidiFileText for one that is not a MIDI file.
-    static std::vector<char> readTune(const std::string& path);
 
     // Replaces the tune with the file's, ready at its start. Raises as readTune does; either way the
     // old tune is gone.

@@ -1,54 +1,23 @@
 #include "ui/media/qt_media_player.h"
 
 #include "kit/log.h"
-#include "records/failure.h"
 #include "ui/media/midi_stream.h"
-#include "ui/media/sound_headers.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioOutput>
 #include <QAudioSink>
-#include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMetaObject>
 #include <QObject>
 #include <QUrl>
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 
 namespace mrv {
 
 namespace {
-
-// Sounds are told apart by their names alone, in any case.
-std::string kindOf(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::ranges::transform(extension, extension.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-bool isMidiName(const std::string& path) {
-    const std::string kind = kindOf(path);
-    return kind == ".mid" || kind == ".midi";
-}
-
-// Refuses a WAV or MP3 file whose headers show it will not play. Other kinds are left to the decoder.
-void checkSampledContent(const std::string& path) {
-    const std::string kind = kindOf(path);
-    if (kind != ".wav" && kind != ".mp3") return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure(failure_text::cannotOpenFile(path));
-    const bool playable = kind == ".wav" ? isPlayableWave(in) : startsWithMpegAudioFrame(in);
-    if (!playable) throw Failure(notSoundFileText(path, kind == ".wav" ? "WAV" : "MP3"));
-}
 
 void logOnce(std::atomic<bool>& logged, const std::string& text) {
     if (!logged.exchange(true)) logLine(text);
@@ -88,7 +57,7 @@ void QtMediaPlayer::open(const std::string& path) {
 }
 
 void QtMediaPlayer::openMidi(const std::string& path) {
-    std::vector<char> tune = MidiRenderer::readTune(path);
+    std::vector<char> tune = readTune(path);
     opened = Opened::Midi;
     if (midi) {
         midi->load(std::move(tune));
@@ -129,12 +98,8 @@ void QtMediaPlayer::midiRendererMade() {
 }
 
 void QtMediaPlayer::openSampled(const std::string& path) {
+    checkSampledSound(path);
     const QString name = QString::fromStdString(path);
-    QFile file(name);
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw Failure(failure_text::cannotOpenFile(path));
-    }
-    checkSampledContent(path);
     if (!sampled) {
         sampledOutput = std::make_unique<QAudioOutput>();
         sampled = std::make_unique<QMediaPlayer>();

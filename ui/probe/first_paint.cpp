@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kVariable = "MRV_FIRST_PAINT";
 
-class FirstPaintProbe : public QObject {
+class FirstPaintWatch : public QObject {
   public:
-    FirstPaintProbe(QWidget& window, bool exitAfter) : QObject(&window), exitAfter(exitAfter) {
+    FirstPaintWatch(QWidget& window, std::function<void()> then) : QObject(&window), then(std::move(then)) {
         window.installEventFilter(this);
     }
 
@@ -26,29 +26,35 @@ class FirstPaintProbe : public QObject {
             watched->removeEventFilter(this);
             // The paint event comes before the widget draws and its backing store reaches the screen;
             // a zero timer runs once both are done.
-            QTimer::singleShot(0, this, [this] { report(); });
+            QTimer::singleShot(0, this, [this] {
+                then();
+                deleteLater();
+            });
         }
         return false;
     }
 
   private:
-    void report() const {
+    std::function<void()> then;
+};
+
+}  // namespace
+
+void afterFirstPaint(QWidget& window, std::function<void()> then) {
+    new FirstPaintWatch(window, std::move(then));
+}
+
+void reportFirstPaint(QWidget& window) {
+    const char* value = std::getenv(kVariable);
+    if (!value) return;
+    const bool exitAfter = std::string_view(value) == "exit";
+    afterFirstPaint(window, [exitAfter] {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first paint %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
         std::fflush(stdout);
         if (exitAfter) std::_Exit(0);
-    }
-
-    bool exitAfter;
-};
-
-}  // namespace
-
-void reportFirstPaint(QWidget& window) {
-    const char* value = std::getenv(kVariable);
-    if (!value) return;
-    new FirstPaintProbe(window, std::string_view(value) == "exit");
+    });
 }
 
 }  // namespace mrv::ui

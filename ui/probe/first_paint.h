@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace mrv::ui {
@@ -9,5 +11,8 @@ namespace mrv::ui {
 // the screen is printed on standard output as "first paint <nanoseconds of CLOCK_MONOTONIC>"; its value
 // "exit" then ends the process at once. Unset, nothing is watched.
 void reportFirstPaint(QWidget& window);
+
+// Calls `then` once, when `window` has first been painted and put on the screen.
+void afterFirstPaint(QWidget& window, std::function<void()> then);
 
 }  // namespace mrv::ui

@@ -3,6 +3,7 @@
 #include "kit/log.h"
 #include "records/failure.h"
 #include "tests/ui/media/test_sounds.h"
+#include "ui/media/deferred_media_player.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,9 +13,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace mrv {
@@ -165,21 +169,36 @@ void PrintTo(const Refused& refused, std::ostream* out) {
     *out << refused.name;
 }
 
-class QtMediaPlayerRefusalTest : public ::testing::TestWithParam<Refused> {
+// The back end itself, and the player that stands for it before it is loaded: both refuse at open.
+struct Player {
+    const char* name;
+    std::function<std::unique_ptr<MediaPlayer>()> make;
+};
+
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.name;
+}
+
+const Player kPlayers[] = {
+    {"back end", [] { return std::make_unique<QtMediaPlayer>(); }},
+    {"deferred", [] { return std::make_unique<DeferredMediaPlayer>([] { return nullptr; }); }},
+};
+
+class MediaPlayerRefusalTest : public ::testing::TestWithParam<std::tuple<Player, Refused>> {
   protected:
     SoundFolder folder;
 };
 
-TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
-    const Refused& refused = GetParam();
+TEST_P(MediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
+    const auto& [kind, refused] = GetParam();
     const std::string path = folder.path(refused.name);
     if (refused.content == Refused::Content::Bytes) folder.write(refused.name, refused.bytes);
     if (refused.content == Refused::Content::Folder) std::filesystem::create_directory(path);
-    QtMediaPlayer player;
-    player.open(folder.write("tone.wav", fixtures::sineWave()));
+    const std::unique_ptr<MediaPlayer> player = kind.make();
+    player->open(folder.write("tone.wav", fixtures::sineWave()));
 
     try {
-        player.open(path);
+        player->open(path);
         FAIL() << "opened " << path;
     } catch (const Failure& failure) {
         std::string lower = path;
@@ -188,31 +207,32 @@ TEST_P(QtMediaPlayerRefusalTest, RaisesTheFailureAndLeavesNothingOpen) {
         EXPECT_EQ(failure.what(),
                   refused.notPlayable ? notSoundFileText(path, kind) : "Cannot open file " + path);
     }
-    player.play();
-    player.stop();
-    player.close();
+    player->play();
+    player->stop();
+    player->close();
 }
 
 const std::vector<char> kNoise = {'n', 'o', 'i', 's', 'e'};
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, QtMediaPlayerRefusalTest,
-    ::testing::Values(
-        Refused{"missing.mp3", Refused::Content::None, {}, false},
-        Refused{"missing.wav", Refused::Content::None, {}, false},
-        Refused{"missing.mid", Refused::Content::None, {}, false},
-        Refused{"folder.mp3", Refused::Content::Folder, {}, false},
-        // Told apart by the name alone, in any case.
-        Refused{"noise.MID", Refused::Content::Bytes, kNoise, true},
-        Refused{"noise.Midi", Refused::Content::Bytes, kNoise, true},
-        // WAV and MP3 files are judged by their headers before they reach the decoder.
-        Refused{"noise.wav", Refused::Content::Bytes, kNoise, true},
-        Refused{"garbage_header.wav", Refused::Content::Bytes, garbageHeader(), true},
-        Refused{"cut_in_format.wav", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 30), true},
-        Refused{"cut_before_data.WAV", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 40), true},
-        Refused{"random.mp3", Refused::Content::Bytes, randomBytes(), true},
-        Refused{"empty.Mp3", Refused::Content::Bytes, {}, true},
-        Refused{"wave_named.mp3", Refused::Content::Bytes, fixtures::sineWave(), true}));
+const Refused kRefused[] = {
+    Refused{"missing.mp3", Refused::Content::None, {}, false},
+    Refused{"missing.wav", Refused::Content::None, {}, false},
+    Refused{"missing.mid", Refused::Content::None, {}, false},
+    Refused{"folder.mp3", Refused::Content::Folder, {}, false},
+    // Told apart by the name alone, in any case.
+    Refused{"noise.MID", Refused::Content::Bytes, kNoise, true},
+    Refused{"noise.Midi", Refused::Content::Bytes, kNoise, true},
+    // WAV and MP3 files are judged by their headers before they reach the decoder.
+    Refused{"noise.wav", Refused::Content::Bytes, kNoise, true},
+    Refused{"garbage_header.wav", Refused::Content::Bytes, garbageHeader(), true},
+    Refused{"cut_in_format.wav", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 30), true},
+    Refused{"cut_before_data.WAV", Refused::Content::Bytes, firstBytes(fixtures::sineWave(), 40), true},
+    Refused{"random.mp3", Refused::Content::Bytes, randomBytes(), true},
+    Refused{"empty.Mp3", Refused::Content::Bytes, {}, true},
+    Refused{"wave_named.mp3", Refused::Content::Bytes, fixtures::sineWave(), true}};
+
+INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerRefusalTest,
+                         ::testing::Combine(::testing::ValuesIn(kPlayers), ::testing::ValuesIn(kRefused)));
 
 }  // namespace
 }  // namespace mrv
