@@ -2,7 +2,9 @@
 # Measures how fast the game starts and how much memory it takes to: the time from launch to the main
 # window mapped (the X server's MapNotify, when a player sees it come up) and to its first paint (medians
 # of several runs), and the peak resident memory a few seconds after that paint (median too), next to a
-# bare Qt window measured the same way, runs taken in turn, in the same run.
+# bare Qt window measured the same way, runs taken in turn, in the same run. All of it twice: with no
+# sound device, and with one (a PulseAudio server of our own with a null sink, when pulseaudio is
+# installed), where the game plays its opening tune.
 #   bench/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -16,6 +18,7 @@ exec /usr/bin/python3 - "$(realpath "$build/bin/bare_window")" "$(realpath "$bui
 import ctypes
 import os
 import select
+import shutil
 import statistics
 import subprocess
 import sys
@@ -74,10 +77,43 @@ class Screen:
 screen = Screen()
 
 
+class SoundServer:
+    """A PulseAudio server of the benchmark's own whose only device is a null sink: to the programs, a
+    sound device like any other. Its socket and runtime folder are private, so a player's own server is
+    neither used nor disturbed."""
+
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        socket = os.path.join(self.folder.name, 'native')
+        self.env = {'PULSE_SERVER': f'unix:{socket}'}
+        self.process = subprocess.Popen(
+            ['pulseaudio', '-n', '--daemonize=no', '--exit-idle-time=-1', '--load=module-null-sink',
+             f'--load=module-native-protocol-unix socket={socket} auth-anonymous=1'],
+            env=dict(os.environ, HOME=self.folder.name, XDG_RUNTIME_DIR=self.folder.name),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(socket):
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                sys.exit("the null sink's sound server did not start")
+            time.sleep(0.05)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        self.folder.cleanup()
+
+
+quiet_client = tempfile.NamedTemporaryFile('w', suffix='.conf')
+quiet_client.write('autospawn = no\n')
+quiet_client.flush()
+# Where the programs find their sound device: by default none, and no sound server started for them.
+sound_env = {'PULSE_SERVER': 'unix:/nonexistent', 'PULSE_CLIENTCONFIG': quiet_client.name}
+
+
 def launch(program, mode, folder):
     """Starts the program with its first paint reported; gives the process, its launch, first map and
     first paint times."""
-    env = dict(os.environ, MRV_FIRST_PAINT=mode)
+    env = dict(os.environ, MRV_FIRST_PAINT=mode, **sound_env)
     screen.first_map()
     started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.PIPE,
@@ -120,32 +156,46 @@ def peak_mb(program):
 
 
 programs = {'bare window': bare, 'mrv': game}
-# One launch of each first, so that both find the libraries and fonts in the page cache.
-for program in programs.values():
-    startup_ms(program)
-maps = {name: [] for name in programs}
-times = {name: [] for name in programs}
-peaks = {name: [] for name in programs}
-for _ in range(runs):
-    for name, program in programs.items():
-        mapped, painted = startup_ms(program)
-        maps[name].append(mapped)
-        times[name].append(painted)
-for _ in range(max(3, runs // 3)):
-    for name, program in programs.items():
-        peaks[name].append(peak_mb(program))
 
 
 def ratio(figures):
     return statistics.median(figures['mrv']) / statistics.median(figures['bare window'])
 
 
-for name in programs:
-    print(f'{name:<12} {statistics.median(maps[name]):8.1f} ms to mapped '
-          f'(min {min(maps[name]):.1f}, max {max(maps[name]):.1f})  '
-          f'{statistics.median(times[name]):8.1f} ms to first paint '
-          f'(min {min(times[name]):.1f}, max {max(times[name]):.1f})  '
-          f'{statistics.median(peaks[name]):6.1f} MB peak RSS')
-print(f'{"ratio":<12} {ratio(maps):8.2f} x mapped{"":24} {ratio(times):8.2f} x first paint{"":23} '
-      f'{ratio(peaks):6.2f} x memory')
+def measure(title):
+    print(title)
+    # One launch of each first, so that both find the libraries and fonts in the page cache.
+    for program in programs.values():
+        startup_ms(program)
+    maps = {name: [] for name in programs}
+    times = {name: [] for name in programs}
+    peaks = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, program in programs.items():
+            mapped, painted = startup_ms(program)
+            maps[name].append(mapped)
+            times[name].append(painted)
+    for _ in range(max(3, runs // 3)):
+        for name, program in programs.items():
+            peaks[name].append(peak_mb(program))
+    for name in programs:
+        print(f'{name:<12} {statistics.median(maps[name]):8.1f} ms to mapped '
+              f'(min {min(maps[name]):.1f}, max {max(maps[name]):.1f})  '
+              f'{statistics.median(times[name]):8.1f} ms to first paint '
+              f'(min {min(times[name]):.1f}, max {max(times[name]):.1f})  '
+              f'{statistics.median(peaks[name]):6.1f} MB peak RSS')
+    print(f'{"ratio":<12} {ratio(maps):8.2f} x mapped{"":24} {ratio(times):8.2f} x first paint{"":23} '
+          f'{ratio(peaks):6.2f} x memory')
+
+
+measure('no sound device')
+if shutil.which('pulseaudio'):
+    server = SoundServer()
+    sound_env.update(server.env)
+    try:
+        measure('a sound device (a null sink)')
+    finally:
+        server.close()
+else:
+    print('a sound device: not measured, pulseaudio is not installed')
 PYTHON

@@ -1,10 +1,15 @@
 #include "ui/qt_pictures.h"
 
 #include "kit/picture_names.h"
+#include "records/bitmap_pixels.h"
 #include "records/failure.h"
 
 #include <QFile>
 #include <QImageReader>
+
+#include <array>
+#include <optional>
+#include <span>
 
 namespace mrv::ui {
 namespace {
@@ -16,6 +21,52 @@ QByteArray formatFor(const std::string& path) {
     return extension;
 }
 
+// The game's own pictures, which Qt's reader takes several times longer over; nothing for any other
+// file. What it gives is what that reader would: the same format, pixels and dots per meter.
+std::optional<QImage> decodeUncompressedBitmap(std::span<const std::byte> bytes) {
+    const auto bitmap = uncompressedBitmap(bytes);
+    if (!bitmap) return std::nullopt;
+    QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+    // Out of memory, the picture fails as it would in Qt's reader.
+    if (image.isNull()) return image;
+    writeRgb32(*bitmap,
+               std::as_writable_bytes(std::span(image.bits(), static_cast<std::size_t>(image.sizeInBytes()))),
+               static_cast<std::size_t>(image.bytesPerLine()));
+    image.setDotsPerMeterX(bitmap->dotsPerMeterX);
+    image.setDotsPerMeterY(bitmap->dotsPerMeterY);
+    return image;
+}
+
+// The size of one of the game's own pictures, from its header, without Qt's readers: the first of
+// them to be made looks through every image plugin on the system. Nothing for other files, nor for a
+// bitmap stored top row first, which Qt refuses.
+std::optional<QSize> uncompressedBitmapSize(QFile& file) {
+    std::array<std::byte, kBitmapHeadersSize> headers{};
+    const qint64 read = file.read(reinterpret_cast<char*>(headers.data()), headers.size());
+    file.seek(0);
+    if (read <= 0) return std::nullopt;
+    const auto layout = uncompressedBitmapLayout(std::span(headers).first(static_cast<std::size_t>(read)),
+                                                 static_cast<std::uint64_t>(file.size()));
+    if (!layout || layout->topDown) return std::nullopt;
+    return QSize(layout->width, layout->height);
+}
+
+QImage decode(const QString& path, const QByteArray& format) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    // Mapped, not read: the bytes are passed over once, and fresh memory to copy them into costs the
+    // start more than the decoding does.
+    if (format == "bmp" && file.size() > 0) {
+        if (const uchar* mapped = file.map(0, file.size())) {
+            const auto bytes = std::as_bytes(std::span(mapped, static_cast<std::size_t>(file.size())));
+            if (std::optional<QImage> image = decodeUncompressedBitmap(bytes)) return *std::move(image);
+        }
+    }
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QtPictureImage::QtPictureImage(QString path, QByteArray format, LateFailure lateFailure)
@@ -25,9 +76,7 @@ QtPictureImage::QtPictureImage(QImage image) : decoded(std::move(image)) {}
 
 const QImage& QtPictureImage::image() const {
     if (!decoded) {
-        QImageReader reader(path, format);
-        reader.setAutoDetectImageFormat(false);
-        decoded = reader.read();
+        decoded = decode(path, format);
         if (decoded->isNull() && lateFailure) lateFailure(failure_text::invalidBitmap());
     }
     return *decoded;
@@ -47,11 +96,14 @@ Picture QtPictures::load(const std::string& path) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) throw Failure(failure_text::cannotOpenFile(path));
     const QByteArray format = formatFor(path);
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.canRead() ? reader.size() : QSize();
-    if (!size.isValid() || size.isEmpty()) throw Failure(failure_text::invalidBitmap());
-    return Picture{path, size.width(), size.height(),
+    std::optional<QSize> size = format == "bmp" ? uncompressedBitmapSize(file) : std::nullopt;
+    if (!size) {
+        QImageReader reader(&file, format);
+        reader.setAutoDetectImageFormat(false);
+        size = reader.canRead() ? reader.size() : QSize();
+    }
+    if (!size->isValid() || size->isEmpty()) throw Failure(failure_text::invalidBitmap());
+    return Picture{path, size->width(), size->height(),
                    std::make_shared<QtPictureImage>(name, format, lateFailure)};
 }
 

@@ -1,6 +1,7 @@
 #include "apps/mrv/game_program.h"
 #include "ui/data_folder.h"
 #include "ui/desktop.h"
+#include "ui/font_warm_up.h"
 #include "ui/portuguese.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
     mrv::ui::chooseGameBackEnds();
     QApplication app(argc, argv);
+    const mrv::ui::FontWarmUp fonts;
     QApplication::setApplicationName(QStringLiteral("Morvelo III"));
     // The main window's closing ends the game, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
