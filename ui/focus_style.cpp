@@ -1,7 +1,9 @@
 #include "ui/focus_style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPen>
@@ -9,6 +11,7 @@
 #include <QStyleOptionComplex>
 
 #include <array>
+#include <optional>
 
 namespace mrv::ui {
 
@@ -26,33 +29,69 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control, const QStyleO
 
 namespace {
 
-// Qt's own pictures of the arrow, in its resources, by their sizes.
-QIcon extensionArrow(bool horizontal) {
+// Qt's own pictures of the arrow, decoded the first time it is drawn: most menu bars never show it.
+class ExtensionArrow : public QIconEngine {
+  public:
+    explicit ExtensionArrow(QStringList files) : files(std::move(files)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return decoded().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return decoded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return decoded().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new ExtensionArrow(files); }
+    bool isNull() override { return false; }
+
+  private:
+    // Named, the format needs no image plugin to guess it.
+    const QIcon& decoded() {
+        if (!icon) {
+            icon.emplace();
+            for (const QString& file : files) {
+                QImageReader reader(file, "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage image = reader.read();
+                if (!image.isNull()) icon->addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return *icon;
+    }
+
+    QStringList files;
+    std::optional<QIcon> icon;
+};
+
+QStringList extensionArrowFiles(bool horizontal) {
     const QString base = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png");
     const QString direction = !horizontal                     ? QStringLiteral("v")
                               : QApplication::isRightToLeft() ? QStringLiteral("h-rtl")
                                                               : QStringLiteral("h");
-    QIcon icon;
     static constexpr std::array<int, 3> kWide = {8, 16, 32};
     static constexpr std::array<int, 3> kTall = {5, 10, 20};
+    QStringList files;
     for (const int size : horizontal ? kWide : kTall) {
-        QImageReader reader(base.arg(direction).arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        const QString file = base.arg(direction).arg(size);
+        if (QFile::exists(file)) files.push_back(file);
     }
-    return icon;
+    return files;
 }
 
 }  // namespace
 
-// Every menu bar asks for this arrow as it is made. Qt's style finds its pictures by guessing their
-// format, which loads every image plugin on the system the first time; named, the format needs none.
+// Every menu bar asks for this arrow as it is made. Qt's style decodes its pictures then, guessing their
+// format, which loads every image plugin on the system the first time.
 QIcon VisibleFocusStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                       const QWidget* widget) const {
     if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
-        const QIcon arrow = extensionArrow(which == SP_ToolBarHorizontalExtensionButton);
-        if (!arrow.isNull()) return arrow;
+        QStringList files = extensionArrowFiles(which == SP_ToolBarHorizontalExtensionButton);
+        if (!files.isEmpty()) return QIcon(new ExtensionArrow(std::move(files)));
     }
     return QProxyStyle::standardIcon(which, option, widget);
 }
