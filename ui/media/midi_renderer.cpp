@@ -1,11 +1,14 @@
 #include "ui/media/midi_renderer.h"
 
 #include "kit/log.h"
+#include "ui/media/sound_font_loader.h"
+#include "ui/media/tune_instruments.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace mrv {
 
@@ -35,10 +38,23 @@ struct MidiRenderer::Engine {
     std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings;
     std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth;
     std::unique_ptr<fluid_player_t, Deleter<delete_fluid_player>> player;
-    bool soundFont = false;
+    std::string soundFontPath;
+    int soundFont = FLUID_FAILED;
+    // What the loaded font was cut down to; empty while it is whole.
+    std::optional<TuneInstruments> held;
+
+    void loadSoundFont(const TuneInstruments& instruments);
 };
 
+void MidiRenderer::Engine::loadSoundFont(const TuneInstruments& instruments) {
+    const LoadedSoundFont font = mrv::loadSoundFont(synth.get(), soundFontPath, instruments);
+    soundFont = font.id;
+    held = font.cut ? std::optional(instruments) : std::nullopt;
+    if (soundFont == FLUID_FAILED) reportMissingSoundFont(soundFontPath);
+}
+
 MidiRenderer::MidiRenderer(const std::string& soundFontPath) : engine(std::make_unique<Engine>()) {
+    engine->soundFontPath = soundFontPath;
     engine->settings.reset(new_fluid_settings());
     fluid_settings_t* settings = engine->settings.get();
     if (settings) {
@@ -51,17 +67,26 @@ MidiRenderer::MidiRenderer(const std::string& soundFontPath) : engine(std::make_
         // A tune plays a handful of the font's instruments: holding only theirs keeps the game as
         // light as a window without music.
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        // Every voice the synthesiser can sound at once is made with it; the game's tunes sound at most
+        // 111 together.
+        fluid_settings_setint(settings, "synth.polyphony", 128);
         engine->synth.reset(new_fluid_synth(settings));
     }
-    engine->soundFont =
-        engine->synth && fluid_synth_sfload(engine->synth.get(), soundFontPath.c_str(), 1) != FLUID_FAILED;
-    if (!engine->soundFont) reportMissingSoundFont(soundFontPath);
+    if (!engine->synth) {
+        reportMissingSoundFont(soundFontPath);
+    } else if (addSoundFontCutter(engine->synth.get(), settings)) {
+        // Until a tune is loaded the font holds only the program every tune may play.
+        engine->loadSoundFont(TuneInstruments{});
+    } else {
+        engine->soundFont = fluid_synth_sfload(engine->synth.get(), soundFontPath.c_str(), 1);
+        if (engine->soundFont == FLUID_FAILED) reportMissingSoundFont(soundFontPath);
+    }
 }
 
 MidiRenderer::~MidiRenderer() = default;
 
 bool MidiRenderer::hasSoundFont() const {
-    return engine->soundFont;
+    return engine->soundFont != FLUID_FAILED;
 }
 
 void MidiRenderer::load(const std::string& path) {
@@ -71,6 +96,17 @@ void MidiRenderer::load(const std::string& path) {
 
 void MidiRenderer::load(std::vector<char> bytes) {
     tune = std::move(bytes);
+    if (engine->held) {
+        const TuneInstruments wanted = instrumentsOf(tune);
+        if (!engine->held->covers(wanted)) {
+            // With every voice cut, nothing holds on to the old font's samples and it goes at once; the
+            // channels find their presets again as the tune starts.
+            fluid_synth_system_reset(engine->synth.get());
+            fluid_synth_sfunload(engine->synth.get(), engine->soundFont, 0);
+            // The tunes played so far are likely to come again.
+            engine->loadSoundFont(TuneInstruments(*engine->held) |= wanted);
+        }
+    }
     startTune();
 }
 
@@ -86,7 +122,7 @@ void MidiRenderer::rewind() {
 void MidiRenderer::startTune() {
     engine->player.reset();
     tuneDone = true;
-    if (!engine->soundFont) return;
+    if (!hasSoundFont()) return;
     fluid_synth_system_reset(engine->synth.get());
     if (tune.empty()) return;
     engine->player.reset(new_fluid_player(engine->synth.get()));

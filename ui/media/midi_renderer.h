@@ -15,9 +15,10 @@ namespace mrv {
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Plays standard MIDI files through a General MIDI sound font into interleaved stereo 16-bit PCM at
-// 44.1 kHz, as fast as it is asked for. The sound font is opened once, when the renderer is made, and
-// each instrument's samples are read the first time a tune plays it;
-// without it tunes are still checked when loaded but render nothing, so the game goes on in silence.
+// 44.1 kHz, as fast as it is asked for. The sound font is opened when the renderer is made and holds only
+// the instruments of the tunes loaded so far: a tune that needs more has it loaded again, as it starts.
+// Each instrument's samples are read the first time a tune plays it;
+// without the font tunes are still checked when loaded but render nothing, so the game goes on in silence.
 class MidiRenderer {
   public:
     static constexpr int kSampleRate = 44100;
