@@ -7,9 +7,7 @@
 namespace mrv {
 
 // The game's sound back end (the MIDI synthesiser and Qt Multimedia, with the sound server's client
-// under them) is a library of its own, loaded when a sound is first to play rather than with the
-// program. It lies beside the programs, or where an installed copy keeps it; never anywhere a player's
-// files could put another in its place.
+// under them) is a library of its own (see program_module.h), loaded when a sound is first to play.
 inline constexpr const char* kSoundModuleFile = "mrvsound.so";
 // The one function the library gives: a new media player, for the caller to own.
 inline constexpr const char* kSoundModuleEntry = "mrvMakeMediaPlayer";

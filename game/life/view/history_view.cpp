@@ -1,6 +1,6 @@
 #include "game/life/view/history_view.h"
 
-#include "ui/chart/chart_widget.h"
+#include "ui/chart_module.h"
 #include "ui/view_parts.h"
 
 #include <QCheckBox>
@@ -69,7 +69,7 @@ std::unique_ptr<QWidget> makeHistoryView() {
     auto* layout = new QVBoxLayout(view.get());
 
     auto* top = new QHBoxLayout;
-    auto* chart = widgetFor<ChartWidget>("grafico");
+    QWidget* chart = named(makeChartWidget(), QStringLiteral("grafico"));
     chart->setAccessibleName(QStringLiteral("Gráfico da vida"));
     chart->setMinimumSize(kChartWidth, kChartHeight);
     top->addWidget(chart, 1);
