@@ -84,7 +84,8 @@ def measure(name, session):
 def game_folder():
     """A copy of the game's folders whose world is defined, with a grown creature's file in it."""
     folder = tempfile.mkdtemp(prefix='mrv-idle-')
-    shutil.copy(os.path.join(programs, 'mrv'), folder)
+    for program in ('mrv', 'mrvsound.so', 'mrvchart.so'):
+        shutil.copy(os.path.join(programs, program), folder)
     for name in ('texto', 'img1', 'img2', 'img3', 'taro', 'musica', 'racas', 'dominios'):
         shutil.copytree(os.path.join(programs, name), os.path.join(folder, name))
     world = os.path.join(folder, 'texto', 'info.dat')
