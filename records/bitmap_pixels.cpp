@@ -1,5 +1,7 @@
 #include "records/bitmap_pixels.h"
 
+#include "records/little_endian.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,14 +16,8 @@ constexpr std::int64_t kLargestSide = 32768;
 // Qt's readers refuse to allocate more by default, so a larger picture fails alike either way.
 constexpr std::int64_t kLargestArea = std::int64_t{1} << 25;
 
-std::uint32_t littleEndian(std::span<const std::byte> bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = count; i-- > 0;) value = value << 8 | std::to_integer<std::uint32_t>(bytes[at + i]);
-    return value;
-}
-
 std::int32_t signed32(std::span<const std::byte> bytes, std::size_t at) {
-    return static_cast<std::int32_t>(littleEndian(bytes, at, 4));
+    return static_cast<std::int32_t>(littleEndian(bytes.subspan(at, 4)));
 }
 
 std::size_t rowBytes(std::size_t width) {
@@ -36,8 +32,9 @@ std::optional<BitmapLayout> uncompressedBitmapLayout(std::span<const std::byte> 
         headers[0] != std::byte{'B'} || headers[1] != std::byte{'M'}) {
         return {};
     }
-    if (littleEndian(headers, 14, 4) != kInfoHeaderSize || littleEndian(headers, 26, 2) != 1 ||
-        littleEndian(headers, 28, 2) != 24 || littleEndian(headers, 30, 4) != kUncompressed) {
+    if (littleEndian(headers.subspan(14, 4)) != kInfoHeaderSize ||
+        littleEndian(headers.subspan(26, 2)) != 1 || littleEndian(headers.subspan(28, 2)) != 24 ||
+        littleEndian(headers.subspan(30, 4)) != kUncompressed) {
         return {};
     }
     const std::int64_t width = signed32(headers, 18);
@@ -47,7 +44,7 @@ std::optional<BitmapLayout> uncompressedBitmapLayout(std::span<const std::byte> 
         width * rows > kLargestArea) {
         return {};
     }
-    const std::uint64_t offset = littleEndian(headers, 10, 4);
+    const std::uint64_t offset = littleEndian(headers.subspan(10, 4));
     const std::uint64_t size = rowBytes(static_cast<std::size_t>(width)) * static_cast<std::size_t>(rows);
     if (offset < kBitmapHeadersSize || offset > fileSize || size > fileSize - offset) return {};
     return BitmapLayout{
@@ -60,9 +57,7 @@ std::optional<BitmapPixels> uncompressedBitmap(std::span<const std::byte> file) 
     const auto layout =
         uncompressedBitmapLayout(file.first(std::min(file.size(), kBitmapHeadersSize)), file.size());
     if (!layout) return {};
-    return BitmapPixels{layout->width,         layout->height,
-                        layout->topDown,       layout->dotsPerMeterX,
-                        layout->dotsPerMeterY, file.subspan(layout->rowsOffset, layout->rowsSize)};
+    return BitmapPixels{*layout, file.subspan(layout->rowsOffset, layout->rowsSize)};
 }
 
 void writeRgb32(const BitmapPixels& bitmap, std::span<std::byte> destination, std::size_t stride) {

@@ -10,27 +10,22 @@
 // shape is read here: whatever else a file holds is left to the general reader.
 namespace mrv {
 
-// An uncompressed 24-bit bitmap, pointing into the bytes it was found in.
-struct BitmapPixels {
+// What the headers of an uncompressed 24-bit bitmap say: its size, and where its rows lie in the file.
+struct BitmapLayout {
     int width = 0;
     int height = 0;
     bool topDown = false;
     // As the header gives them, for the decoded image to carry them as any other reader's would.
     std::int32_t dotsPerMeterX = 0;
     std::int32_t dotsPerMeterY = 0;
-    // Every row in the file's order, each padded to a multiple of 4 bytes.
-    std::span<const std::byte> rows;
-};
-
-// What the headers of such a bitmap say: its size, and where its rows lie in the file.
-struct BitmapLayout {
-    int width = 0;
-    int height = 0;
-    bool topDown = false;
-    std::int32_t dotsPerMeterX = 0;
-    std::int32_t dotsPerMeterY = 0;
     std::size_t rowsOffset = 0;
     std::size_t rowsSize = 0;
+};
+
+// Such a bitmap, pointing into the bytes it was found in.
+struct BitmapPixels : BitmapLayout {
+    // Every row in the file's order, each padded to a multiple of 4 bytes.
+    std::span<const std::byte> rows;
 };
 
 // The bytes of the file and info headers, which come first in the file.

@@ -1,5 +1,7 @@
 #include "ui/media/sound_font_subset.h"
 
+#include "records/little_endian.h"
+
 #include <sys/types.h>
 
 #include <algorithm>
@@ -30,14 +32,11 @@ constexpr std::size_t kSampleTypeAt = 44;
 constexpr unsigned kStereoSampleTypes = 0x0E;
 
 unsigned readWord(const char* bytes) {
-    const auto byte = [&](std::size_t at) {
-        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]));
-    };
-    return byte(0) | byte(1) << 8;
+    return littleEndian(std::span(bytes, 2));
 }
 
 std::uint32_t readDoubleWord(const char* bytes) {
-    return readWord(bytes) | static_cast<std::uint32_t>(readWord(bytes + 2)) << 16;
+    return littleEndian(std::span(bytes, 4));
 }
 
 void writeWord(char* bytes, unsigned value) {

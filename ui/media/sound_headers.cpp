@@ -1,5 +1,7 @@
 #include "ui/media/sound_headers.h"
 
+#include "records/little_endian.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -30,12 +32,6 @@ template <std::size_t N>
 bool readFully(std::istream& in, std::array<unsigned char, N>& bytes, std::size_t count = N) {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
     return in.gcount() == static_cast<std::streamsize>(count);
-}
-
-std::uint32_t littleEndian(std::span<const unsigned char> bytes) {
-    std::uint32_t value = 0;
-    for (std::size_t i = bytes.size(); i-- > 0;) value = value << 8 | bytes[i];
-    return value;
 }
 
 bool says(std::span<const unsigned char> bytes, std::string_view text) {

@@ -13,13 +13,12 @@
 namespace mrv {
 namespace {
 
+using fixtures::kSoundPeak;
 using fixtures::peak;
 using fixtures::pianoTune;
 using fixtures::SoundFolder;
 
 constexpr std::size_t kSecond = MidiRenderer::kSampleRate;
-// Dither alone moves a silent sample by a step or two; a piano note reaches thousands.
-constexpr int kSoundPeak = 300;
 
 std::vector<std::int16_t> renderFrames(MidiRenderer& renderer, std::size_t frames) {
     std::vector<std::int16_t> samples(frames * MidiRenderer::kChannels);

@@ -19,12 +19,12 @@
 namespace mrv {
 namespace {
 
+using fixtures::kSoundPeak;
 using fixtures::peak;
 using fixtures::pianoTune;
 using fixtures::SoundFolder;
 
 constexpr std::size_t kSecond = MidiRenderer::kSampleRate;
-constexpr int kSoundPeak = 300;
 
 // Three seconds of a band: a violin, a flute asked for in a bank the font lacks, a bass and drums, the kit
 // changed halfway.

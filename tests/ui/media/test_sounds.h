@@ -22,6 +22,8 @@ std::vector<char> silentMp3();
 
 // Loudest sample of one channel of interleaved stereo PCM.
 int peak(std::span<const std::int16_t> stereo, int channel);
+// Dither alone moves a silent sample by a step or two; a piano note reaches thousands.
+inline constexpr int kSoundPeak = 300;
 
 // A folder that lives as long as the test and is removed with everything in it.
 class SoundFolder {
