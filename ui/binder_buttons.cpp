@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mrv::ui {
@@ -96,6 +99,89 @@ class PictureDragAndDrop : public QObject {
     Binding* binding;
 };
 
+// A label keeps the part of its picture it shows, no more: the rest of a picture larger than its place is
+// let go once the label has been drawn (the season's picture takes four times the memory of its place on
+// the main window). A stretched picture is made the size the label draws it at, as the label does itself;
+// another is cut to what shows of it. The whole picture is decoded again when the label is resized or
+// starts or stops stretching it.
+class ShownPartOfPicture : public QObject {
+  public:
+    explicit ShownPartOfPicture(QLabel* label) : QObject(label), label(label) {
+        label->installEventFilter(this);
+    }
+
+    // The label now shows `shown` whole.
+    void showing(const Picture& shown, bool transparent, bool stretched) {
+        picture = shown;
+        this->transparent = transparent;
+        stretch = stretched;
+        cut = false;
+    }
+
+    void setStretch(bool stretched) {
+        if (stretched == stretch) return;
+        stretch = stretched;
+        if (cut) showWhole();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && cut) showWhole();
+        if (event->type() == QEvent::Paint && !cut && !queued) {
+            queued = true;
+            QTimer::singleShot(0, this, [this] { keepShownPart(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void showWhole() {
+        const QImage* image = imageOf(picture);
+        label->setPixmap(image ? pixmapOf(*image, transparent) : QPixmap());
+        cut = false;
+    }
+
+    // What the label draws stays the same to the pixel: it is made as the label makes its own copy, or
+    // placed as the label places the picture.
+    void keepShownPart() {
+        queued = false;
+        const QPixmap whole = label->pixmap();
+        if (cut || whole.isNull()) return;
+        const int margin = label->margin();
+        const QRect place = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        QImage part;
+        if (stretch) {
+            const QSize size = place.size() * label->devicePixelRatio();
+            if (size.isEmpty() || whole.width() < size.width() || whole.height() < size.height() ||
+                whole.size() == size) {
+                return;
+            }
+            part = whole.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            const Qt::Alignment alignment =
+                QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            const QRect placed = QStyle::alignedRect(QGuiApplication::layoutDirection(), alignment,
+                                                     whole.deviceIndependentSize().toSize(), place);
+            const QRect shown = placed.intersected(place);
+            if (shown.isEmpty() || shown == placed) return;
+            const qreal ratio = whole.devicePixelRatio();
+            const QRect inPicture((shown.topLeft() - placed.topLeft()) * ratio, shown.size() * ratio);
+            part = whole.toImage().copy(inPicture);
+            part.setDevicePixelRatio(ratio);
+        }
+        label->setPixmap(QPixmap::fromImage(std::move(part)));
+        cut = true;
+        releaseImage(picture);
+    }
+
+    QLabel* label;
+    Picture picture;
+    bool transparent = false;
+    bool stretch = false;
+    bool cut = false;
+    bool queued = false;
+};
+
 }  // namespace
 
 void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
@@ -124,19 +210,24 @@ void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
 
 void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* binding =
-        new Binding(widget, &dispatcher,
-                    [widget, &picture, shown = Picture{}, shownTransparent = false](Binding& self) mutable {
-                        self.showCommon(widget, picture, false);
-                        if (picture.transparent()) widget->setAutoFillBackground(false);
-                        widget->setScaledContents(picture.stretch());
-                        widget->setAcceptDrops(picture.takesDrops());
-                        if (picture.picture() == shown && picture.transparent() == shownTransparent) return;
-                        shown = picture.picture();
-                        shownTransparent = picture.transparent();
-                        const QImage* image = imageOf(shown);
-                        widget->setPixmap(image ? pixmapOf(*image, shownTransparent) : QPixmap());
-                    });
+    auto* shownPart = new ShownPartOfPicture(widget);
+    auto* binding = new Binding(
+        widget, &dispatcher,
+        [widget, shownPart, &picture, shown = Picture{}, shownTransparent = false](Binding& self) mutable {
+            self.showCommon(widget, picture, false);
+            if (picture.transparent()) widget->setAutoFillBackground(false);
+            widget->setScaledContents(picture.stretch());
+            widget->setAcceptDrops(picture.takesDrops());
+            if (picture.picture() == shown && picture.transparent() == shownTransparent) {
+                shownPart->setStretch(picture.stretch());
+                return;
+            }
+            shown = picture.picture();
+            shownTransparent = picture.transparent();
+            const QImage* image = imageOf(shown);
+            widget->setPixmap(image ? pixmapOf(*image, shownTransparent) : QPixmap());
+            shownPart->showing(shown, shownTransparent, picture.stretch());
+        });
     binding->follow(picture.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });
     // Tracking the mouse over every picture would wake the program at each move for nothing.

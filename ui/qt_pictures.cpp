@@ -82,10 +82,18 @@ const QImage& QtPictureImage::image() const {
     return *decoded;
 }
 
+void QtPictureImage::release() const {
+    if (!path.isEmpty()) decoded.reset();
+}
+
 const QImage* imageOf(const Picture& picture) {
     const auto* held = dynamic_cast<const QtPictureImage*>(picture.image.get());
     if (!held || held->image().isNull()) return nullptr;
     return &held->image();
+}
+
+void releaseImage(const Picture& picture) {
+    if (const auto* held = dynamic_cast<const QtPictureImage*>(picture.image.get())) held->release();
 }
 
 QtPictures::QtPictures(QtPictureImage::LateFailure lateFailure) : lateFailure(std::move(lateFailure)) {}

@@ -26,6 +26,9 @@ class QtPictureImage : public PictureImage {
 
     // Null when the picture does not decode; the failure is then told once.
     const QImage& image() const;
+    // Lets the decoded image go, to be decoded again when next asked for. An image made in memory has
+    // no file to come back from and stays.
+    void release() const;
 
   private:
     QString path;
@@ -37,6 +40,8 @@ class QtPictureImage : public PictureImage {
 // The image a picture carries, decoded now if it was not yet; nullptr for an empty picture, one that no
 // Qt loader made or one that does not decode.
 const QImage* imageOf(const Picture& picture);
+// Lets go of the image a picture carries until it is next asked for; what was made of it is unchanged.
+void releaseImage(const Picture& picture);
 
 // Loads pictures with Qt's image readers. The extension decides the format, as the game's desktop
 // did, so a file whose content is another format fails as an invalid bitmap. Loading reads the file's

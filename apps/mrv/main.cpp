@@ -1,15 +1,16 @@
 #include "apps/mrv/game_program.h"
 #include "ui/data_folder.h"
 #include "ui/desktop.h"
-#include "ui/font_warm_up.h"
+#include "ui/desktop_warm_up.h"
 #include "ui/portuguese.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     mrv::ui::chooseGameBackEnds();
+    const mrv::ui::FontConfigurationLoad fonts;
     QApplication app(argc, argv);
-    const mrv::ui::FontWarmUp fonts;
+    const mrv::ui::DesktopWarmUp desktop(fonts);
     QApplication::setApplicationName(QStringLiteral("Morvelo III"));
     // The main window's closing ends the game, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);

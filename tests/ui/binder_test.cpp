@@ -3,6 +3,7 @@
 #include "kit/fakes/fake_ports.h"
 #include "kit/scheduler.h"
 #include "sample_window.h"
+#include "tests/support/bitmap_bytes.h"
 #include "ui/control_drag.h"
 #include "ui/qt_pictures.h"
 #include "ui/view_parts.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -530,6 +533,92 @@ TEST_F(PictureInputTest, ATransparentPictureLeavesOutTheColourOfItsBottomLeftPix
     const QImage shown = label("enfeite")->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(2, 2).alpha(), 0);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+}
+
+}  // namespace
+
+namespace {
+
+class Frame : public mrv::Window {
+  public:
+    explicit Frame(mrv::WindowHost& host) : Window("quadro", "Quadro", host) {}
+    mrv::PictureBox enfeite{*this, "enfeite"};
+};
+
+// A picture larger than its label: once drawn, the label keeps only what it shows, and draws it the same.
+class ShownPartTest : public BindingTest {
+  protected:
+    ShownPartTest() {
+        auto* label = new QLabel(&view);
+        label->setObjectName("enfeite");
+        label->setGeometry(0, 0, 20, 10);
+        EXPECT_TRUE(mrv::ui::bindByName(&view, table, dispatcher).empty());
+        view.resize(40, 30);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QLabel* label() { return view.findChild<QLabel*>("enfeite"); }
+    void show(int width, int height) {
+        const QString path = QDir(QString::fromStdString(::testing::TempDir()))
+                                 .filePath(QStringLiteral("parte_%1x%2.bmp").arg(width).arg(height));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string bytes = mrv::testing::bitmapBytes(width, height);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        table.enfeite.setPicture(pictures.load(path.toStdString()));
+    }
+    // The label as it is drawn on the screen, and then as it is drawn again once the events its drawing
+    // left have run.
+    std::pair<QImage, QImage> drawnTwice() {
+        label()->repaint();
+        const QImage first = label()->grab().toImage();
+        QCoreApplication::processEvents();
+        return {first, label()->grab().toImage()};
+    }
+    qint64 decodedImage() { return mrv::ui::imageOf(table.enfeite.picture())->cacheKey(); }
+
+    Frame table{host};
+    QWidget view;
+    mrv::ui::QtPictures pictures;
+};
+
+TEST_F(ShownPartTest, ALabelKeepsWhatItShowsOfALargerPictureAndDrawsItTheSame) {
+    show(48, 30);
+    for (const bool stretch : {false, true, false}) {
+        SCOPED_TRACE(stretch ? "stretched" : "cut");
+        table.enfeite.setStretch(stretch);
+        EXPECT_EQ(label()->pixmap().size(), QSize(48, 30));
+        const qint64 whole = decodedImage();
+        const auto [before, after] = drawnTwice();
+        EXPECT_EQ(label()->pixmap().size(), QSize(20, 10));
+        EXPECT_EQ(after, before);
+        // The whole picture was let go, and is decoded again when asked for.
+        EXPECT_NE(decodedImage(), whole);
+    }
+}
+
+TEST_F(ShownPartTest, AResizedLabelShowsTheWholePictureAgainAndKeepsItsNewPart) {
+    show(48, 30);
+    table.enfeite.setStretch(true);
+    drawnTwice();
+    label()->resize(30, 24);
+    const auto [before, after] = drawnTwice();
+    EXPECT_EQ(before.size(), QSize(30, 24));
+    EXPECT_EQ(label()->pixmap().size(), QSize(30, 24));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(ShownPartTest, APictureThatFitsItsLabelIsKeptWhole) {
+    for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch ? "stretched" : "cut");
+        table.enfeite.setStretch(stretch);
+        show(stretch ? 12 : 16, 8);
+        const qint64 whole = decodedImage();
+        drawnTwice();
+        EXPECT_EQ(label()->pixmap().size(), QSize(stretch ? 12 : 16, 8));
+        EXPECT_EQ(decodedImage(), whole);
+    }
 }
 
 }  // namespace
