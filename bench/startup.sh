@@ -4,7 +4,8 @@
 # of several runs), and the peak resident memory a few seconds after that paint (median too), next to a
 # bare Qt window measured the same way, runs taken in turn, in the same run. All of it twice: with no
 # sound device, and with one (a PulseAudio server of our own with a null sink, when pulseaudio is
-# installed), where the game plays its opening tune.
+# installed), where the game plays its opening tune; and once more without a sound device but with a
+# session bus of our own, as a desktop session has one (when the display has none).
 #   bench/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -103,17 +104,38 @@ class SoundServer:
         self.folder.cleanup()
 
 
+class SessionBus:
+    """A session bus of the benchmark's own, as every desktop session has: without one, the first window
+    of a program that gives its controls accessible names waits while Qt looks for a bus to start."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ['dbus-daemon', '--session', '--nofork', '--nopidfile', '--print-address=1'],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        ready, _, _ = select.select([self.process.stdout], [], [], 10)
+        address = self.process.stdout.readline().strip() if ready else ''
+        if not address:
+            sys.exit('the session bus did not start')
+        self.env = {'DBUS_SESSION_BUS_ADDRESS': address}
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 quiet_client = tempfile.NamedTemporaryFile('w', suffix='.conf')
 quiet_client.write('autospawn = no\n')
 quiet_client.flush()
 # Where the programs find their sound device: by default none, and no sound server started for them.
 sound_env = {'PULSE_SERVER': 'unix:/nonexistent', 'PULSE_CLIENTCONFIG': quiet_client.name}
+# Their session bus: by default none, as on the benchmark's bare X server.
+bus_env = {key: value for key, value in os.environ.items() if key == 'DBUS_SESSION_BUS_ADDRESS'}
 
 
 def launch(program, mode, folder):
     """Starts the program with its first paint reported; gives the process, its launch, first map and
     first paint times."""
-    env = dict(os.environ, MRV_FIRST_PAINT=mode, **sound_env)
+    env = dict(os.environ, MRV_FIRST_PAINT=mode, **sound_env, **bus_env)
     screen.first_map()
     started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.PIPE,
@@ -198,4 +220,12 @@ if shutil.which('pulseaudio'):
         server.close()
 else:
     print('a sound device: not measured, pulseaudio is not installed')
+if shutil.which('dbus-daemon') and 'DBUS_SESSION_BUS_ADDRESS' not in bus_env:
+    sound_env.update({'PULSE_SERVER': 'unix:/nonexistent'})
+    bus = SessionBus()
+    bus_env.update(bus.env)
+    try:
+        measure('no sound device, a session bus')
+    finally:
+        bus.close()
 PYTHON

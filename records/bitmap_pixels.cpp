@@ -62,16 +62,28 @@ std::optional<BitmapPixels> uncompressedBitmap(std::span<const std::byte> file) 
 
 void writeRgb32(const BitmapPixels& bitmap, std::span<std::byte> destination, std::size_t stride) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return;
-    const auto width = static_cast<std::size_t>(bitmap.width);
-    const auto height = static_cast<std::size_t>(bitmap.height);
-    const std::size_t from = rowBytes(width);
+    writeRgb32(bitmap, PixelRect{0, 0, bitmap.width, bitmap.height}, destination, stride);
+}
+
+void writeRgb32(const BitmapPixels& bitmap, const PixelRect& part, std::span<std::byte> destination,
+                std::size_t stride) {
+    if (part.left < 0 || part.top < 0 || part.width <= 0 || part.height <= 0 ||
+        part.width > bitmap.width - part.left || part.height > bitmap.height - part.top) {
+        throw std::invalid_argument("the part lies outside the bitmap");
+    }
+    const auto width = static_cast<std::size_t>(part.width);
+    const auto height = static_cast<std::size_t>(part.height);
+    const auto bitmapHeight = static_cast<std::size_t>(bitmap.height);
+    const std::size_t from = rowBytes(static_cast<std::size_t>(bitmap.width));
     const std::size_t to = width * 4;
     if (stride < to || destination.size() < stride * (height - 1) + to ||
-        bitmap.rows.size() < from * height) {
+        bitmap.rows.size() < from * bitmapHeight) {
         throw std::invalid_argument("bitmap pixels do not fit");
     }
     for (std::size_t y = 0; y < height; ++y) {
-        const std::byte* in = bitmap.rows.data() + (bitmap.topDown ? y : height - 1 - y) * from;
+        const std::size_t row = static_cast<std::size_t>(part.top) + y;
+        const std::byte* in = bitmap.rows.data() + (bitmap.topDown ? row : bitmapHeight - 1 - row) * from +
+                              static_cast<std::size_t>(part.left) * 3;
         std::byte* out = destination.data() + y * stride;
         for (std::size_t x = 0; x < width; ++x, in += 3, out += 4) {
             const std::uint32_t pixel = 0xff000000u | std::to_integer<std::uint32_t>(in[2]) << 16 |

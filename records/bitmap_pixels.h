@@ -42,9 +42,21 @@ std::optional<BitmapLayout> uncompressedBitmapLayout(std::span<const std::byte> 
 // past its headers and lie wholly inside it; nothing for any other file, whatever its header claims.
 std::optional<BitmapPixels> uncompressedBitmap(std::span<const std::byte> file);
 
+// A rectangle of a picture's pixels, counted from its top left corner.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // Writes the pixels as 32-bit words 0xffRRGGBB in the machine's byte order, the top row first and each
 // row `stride` bytes after the one before. Throws std::invalid_argument when `destination` is too small
 // for them or `rows` too short.
 void writeRgb32(const BitmapPixels& bitmap, std::span<std::byte> destination, std::size_t stride);
+// The same for the pixels of `part` alone, which must lie within the picture (std::invalid_argument
+// otherwise): a part is read without the rest of the picture being decoded.
+void writeRgb32(const BitmapPixels& bitmap, const PixelRect& part, std::span<std::byte> destination,
+                std::size_t stride);
 
 }  // namespace mrv

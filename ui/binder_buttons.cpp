@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace mrv::ui {
 namespace {
 
@@ -99,23 +101,46 @@ class PictureDragAndDrop : public QObject {
     Binding* binding;
 };
 
-// A label keeps the part of its picture it shows, no more: the rest of a picture larger than its place is
-// let go once the label has been drawn (the season's picture takes four times the memory of its place on
-// the main window). A stretched picture is made the size the label draws it at, as the label does itself;
-// another is cut to what shows of it. The whole picture is decoded again when the label is resized or
-// starts or stops stretching it.
+// The part of a picture of `size` that `label` shows when it does not stretch it, in the picture's pixels
+// (`ratio` of them to a point): where the label places it, as it places it; nothing when all of it shows.
+std::optional<QRect> shownPart(const QLabel& label, const QSize& size, qreal ratio) {
+    const int margin = label.margin();
+    const QRect place = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const QRect placed = QStyle::alignedRect(QGuiApplication::layoutDirection(), alignment, size, place);
+    const QRect shown = placed.intersected(place);
+    if (shown.isEmpty() || shown == placed) return std::nullopt;
+    return QRect((shown.topLeft() - placed.topLeft()) * ratio, shown.size() * ratio);
+}
+
+// A label holds the part of its picture it shows, no more (the season's picture takes four times the memory
+// of its place on the main window), and draws it the same to the pixel. A picture the label does not
+// stretch is read only as far as it shows when the label's place is known; otherwise, and for a stretched
+// picture, which the label draws from a copy it makes at its own size, the whole picture is let go once the
+// label has been drawn. The whole picture is decoded again when the label is resized or starts or stops
+// stretching it.
 class ShownPartOfPicture : public QObject {
   public:
     explicit ShownPartOfPicture(QLabel* label) : QObject(label), label(label) {
         label->installEventFilter(this);
     }
 
-    // The label now shows `shown` whole.
-    void showing(const Picture& shown, bool transparent, bool stretched) {
+    void show(const Picture& shown, bool transparent, bool stretched) {
         picture = shown;
         this->transparent = transparent;
         stretch = stretched;
-        cut = false;
+        // A transparent picture takes the colour to leave out from the whole of it.
+        if (!stretch && !transparent && label->testAttribute(Qt::WA_Resized)) {
+            if (const auto part = shownPart(*label, QSize(picture.width, picture.height), 1)) {
+                QImage image = partOf(picture, *part);
+                if (!image.isNull()) {
+                    label->setPixmap(QPixmap::fromImage(std::move(image)));
+                    cutHere();
+                    return;
+                }
+            }
+        }
+        showWhole();
     }
 
     void setStretch(bool stretched) {
@@ -126,7 +151,8 @@ class ShownPartOfPicture : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && cut) showWhole();
+        // A label made hidden hears of its size only when first shown: only a new size shows more.
+        if (event->type() == QEvent::Resize && cut && label->size() != cutAt) showWhole();
         if (event->type() == QEvent::Paint && !cut && !queued) {
             queued = true;
             QTimer::singleShot(0, this, [this] { keepShownPart(); });
@@ -141,36 +167,35 @@ class ShownPartOfPicture : public QObject {
         cut = false;
     }
 
-    // What the label draws stays the same to the pixel: it is made as the label makes its own copy, or
-    // placed as the label places the picture.
+    // Made as the label makes its own copy, or cut where the label places the picture.
     void keepShownPart() {
         queued = false;
         const QPixmap whole = label->pixmap();
         if (cut || whole.isNull()) return;
-        const int margin = label->margin();
-        const QRect place = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         QImage part;
         if (stretch) {
-            const QSize size = place.size() * label->devicePixelRatio();
+            const int margin = label->margin();
+            const QSize size = label->contentsRect().adjusted(margin, margin, -margin, -margin).size() *
+                               label->devicePixelRatio();
             if (size.isEmpty() || whole.width() < size.width() || whole.height() < size.height() ||
                 whole.size() == size) {
                 return;
             }
             part = whole.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         } else {
-            const Qt::Alignment alignment =
-                QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-            const QRect placed = QStyle::alignedRect(QGuiApplication::layoutDirection(), alignment,
-                                                     whole.deviceIndependentSize().toSize(), place);
-            const QRect shown = placed.intersected(place);
-            if (shown.isEmpty() || shown == placed) return;
-            const qreal ratio = whole.devicePixelRatio();
-            const QRect inPicture((shown.topLeft() - placed.topLeft()) * ratio, shown.size() * ratio);
-            part = whole.toImage().copy(inPicture);
-            part.setDevicePixelRatio(ratio);
+            const auto shown =
+                shownPart(*label, whole.deviceIndependentSize().toSize(), whole.devicePixelRatio());
+            if (!shown) return;
+            part = whole.toImage().copy(*shown);
+            part.setDevicePixelRatio(whole.devicePixelRatio());
         }
         label->setPixmap(QPixmap::fromImage(std::move(part)));
+        cutHere();
+    }
+
+    void cutHere() {
         cut = true;
+        cutAt = label->size();
         releaseImage(picture);
     }
 
@@ -179,6 +204,7 @@ class ShownPartOfPicture : public QObject {
     bool transparent = false;
     bool stretch = false;
     bool cut = false;
+    QSize cutAt;
     bool queued = false;
 };
 
@@ -224,9 +250,7 @@ void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
             }
             shown = picture.picture();
             shownTransparent = picture.transparent();
-            const QImage* image = imageOf(shown);
-            widget->setPixmap(image ? pixmapOf(*image, shownTransparent) : QPixmap());
-            shownPart->showing(shown, shownTransparent, picture.stretch());
+            shownPart->show(shown, shownTransparent, picture.stretch());
         });
     binding->follow(picture.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 
 #include <array>
 #include <optional>
@@ -21,20 +22,34 @@ QByteArray formatFor(const std::string& path) {
     return extension;
 }
 
-// The game's own pictures, which Qt's reader takes several times longer over; nothing for any other
-// file. What it gives is what that reader would: the same format, pixels and dots per meter.
-std::optional<QImage> decodeUncompressedBitmap(std::span<const std::byte> bytes) {
+// The game's own pictures, which Qt's reader takes several times longer over, or `part` of one; nothing
+// for any other file or a part outside the picture. What it gives is what that reader would: the same
+// format, pixels and dots per meter.
+std::optional<QImage> decodeUncompressedBitmap(std::span<const std::byte> bytes, std::optional<QRect> part) {
     const auto bitmap = uncompressedBitmap(bytes);
     if (!bitmap) return std::nullopt;
-    QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+    const QRect whole(0, 0, bitmap->width, bitmap->height);
+    const QRect wanted = part.value_or(whole);
+    if (wanted.isEmpty() || !whole.contains(wanted)) return std::nullopt;
+    QImage image(wanted.size(), QImage::Format_RGB32);
     // Out of memory, the picture fails as it would in Qt's reader.
     if (image.isNull()) return image;
-    writeRgb32(*bitmap,
+    writeRgb32(*bitmap, PixelRect{wanted.x(), wanted.y(), wanted.width(), wanted.height()},
                std::as_writable_bytes(std::span(image.bits(), static_cast<std::size_t>(image.sizeInBytes()))),
                static_cast<std::size_t>(image.bytesPerLine()));
     image.setDotsPerMeterX(bitmap->dotsPerMeterX);
     image.setDotsPerMeterY(bitmap->dotsPerMeterY);
     return image;
+}
+
+// Mapped, not read: the bytes are passed over once, and fresh memory to copy them into costs the start
+// more than the decoding does.
+std::optional<QImage> decodeUncompressedBitmap(QFile& file, std::optional<QRect> part) {
+    if (file.size() <= 0) return std::nullopt;
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped) return std::nullopt;
+    return decodeUncompressedBitmap(std::as_bytes(std::span(mapped, static_cast<std::size_t>(file.size()))),
+                                    part);
 }
 
 // The size of one of the game's own pictures, from its header, without Qt's readers: the first of
@@ -54,13 +69,9 @@ std::optional<QSize> uncompressedBitmapSize(QFile& file) {
 QImage decode(const QString& path, const QByteArray& format) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QImage();
-    // Mapped, not read: the bytes are passed over once, and fresh memory to copy them into costs the
-    // start more than the decoding does.
-    if (format == "bmp" && file.size() > 0) {
-        if (const uchar* mapped = file.map(0, file.size())) {
-            const auto bytes = std::as_bytes(std::span(mapped, static_cast<std::size_t>(file.size())));
-            if (std::optional<QImage> image = decodeUncompressedBitmap(bytes)) return *std::move(image);
-        }
+    if (format == "bmp") {
+        if (std::optional<QImage> image = decodeUncompressedBitmap(file, std::nullopt))
+            return *std::move(image);
     }
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
@@ -82,6 +93,17 @@ const QImage& QtPictureImage::image() const {
     return *decoded;
 }
 
+QImage QtPictureImage::part(const QRect& rect) const {
+    if (!decoded && format == "bmp") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (std::optional<QImage> image = decodeUncompressedBitmap(file, rect)) return *std::move(image);
+        }
+    }
+    const QImage& whole = image();
+    return whole.rect().contains(rect) ? whole.copy(rect) : QImage();
+}
+
 void QtPictureImage::release() const {
     if (!path.isEmpty()) decoded.reset();
 }
@@ -90,6 +112,11 @@ const QImage* imageOf(const Picture& picture) {
     const auto* held = dynamic_cast<const QtPictureImage*>(picture.image.get());
     if (!held || held->image().isNull()) return nullptr;
     return &held->image();
+}
+
+QImage partOf(const Picture& picture, const QRect& part) {
+    const auto* held = dynamic_cast<const QtPictureImage*>(picture.image.get());
+    return held ? held->part(part) : QImage();
 }
 
 void releaseImage(const Picture& picture) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,9 @@ class QtPictureImage : public PictureImage {
 
     // Null when the picture does not decode; the failure is then told once.
     const QImage& image() const;
+    // The pixels of `rect`, which lies within the picture: read alone from the file for the game's own
+    // bitmaps, without the whole being decoded. Null when the picture does not decode or is smaller.
+    QImage part(const QRect& rect) const;
     // Lets the decoded image go, to be decoded again when next asked for. An image made in memory has
     // no file to come back from and stays.
     void release() const;
@@ -40,6 +44,8 @@ class QtPictureImage : public PictureImage {
 // The image a picture carries, decoded now if it was not yet; nullptr for an empty picture, one that no
 // Qt loader made or one that does not decode.
 const QImage* imageOf(const Picture& picture);
+// The part of the image a picture carries inside `part`; a null image when there is none.
+QImage partOf(const Picture& picture, const QRect& part);
 // Lets go of the image a picture carries until it is next asked for; what was made of it is unchanged.
 void releaseImage(const Picture& picture);
 

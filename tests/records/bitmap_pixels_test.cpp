@@ -158,6 +158,47 @@ TEST(BitmapPixels, TakesSidesUpTo32768) {
     }
 }
 
+TEST(BitmapPixels, APartIsWrittenAsTheSamePixelsOfTheWholePicture) {
+    const struct {
+        int height;
+        PixelRect part;
+    } cases[] = {
+        {7, {0, 0, 5, 7}},                      // the whole picture
+        {7, {1, 2, 3, 4}}, {-7, {1, 2, 3, 4}},  // bottom-up and top-down
+        {7, {4, 6, 1, 1}},                      // its bottom right pixel
+        {7, {0, 3, 5, 1}},                      // one whole row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "height " << c.height << " part " << c.part.left << ","
+                                          << c.part.top << " " << c.part.width << "x" << c.part.height);
+        const std::string file = bitmapBytes(5, c.height);
+        const auto bitmap = uncompressedBitmap(asBytes(file));
+        ASSERT_TRUE(bitmap);
+        const std::size_t stride = static_cast<std::size_t>(c.part.width) * 4;
+        std::vector<std::byte> image(stride * static_cast<std::size_t>(c.part.height), kUntouched);
+        writeRgb32(*bitmap, c.part, image, stride);
+        for (int y = 0; y < c.part.height; ++y) {
+            for (int x = 0; x < c.part.width; ++x) {
+                EXPECT_EQ(
+                    wordAt(image, static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4),
+                    samplePixel(c.part.left + x, c.part.top + y))
+                    << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(BitmapPixels, RefusesAPartOutsideThePicture) {
+    const std::string file = bitmapBytes(5, 7);
+    const BitmapPixels bitmap = *uncompressedBitmap(asBytes(file));
+    std::vector<std::byte> image(4 * 5 * 7);
+    for (const PixelRect part : {PixelRect{-1, 0, 2, 2}, PixelRect{0, -1, 2, 2}, PixelRect{4, 0, 2, 1},
+                                 PixelRect{0, 6, 1, 2}, PixelRect{0, 0, 0, 1}, PixelRect{0, 0, 1, 0}}) {
+        EXPECT_THROW(writeRgb32(bitmap, part, image, 20), std::invalid_argument)
+            << part.left << "," << part.top << " " << part.width << "x" << part.height;
+    }
+}
+
 TEST(BitmapPixels, RefusesToWritePastEitherBuffer) {
     const std::string file = bitmapBytes(3, 2);
     const BitmapPixels bitmap = *uncompressedBitmap(asBytes(file));

@@ -572,41 +572,58 @@ class ShownPartTest : public BindingTest {
     // left have run.
     std::pair<QImage, QImage> drawnTwice() {
         label()->repaint();
-        const QImage first = label()->grab().toImage();
+        const QImage first = drawn(*label());
         QCoreApplication::processEvents();
-        return {first, label()->grab().toImage()};
+        return {first, drawn(*label())};
     }
     qint64 decodedImage() { return mrv::ui::imageOf(table.enfeite.picture())->cacheKey(); }
+    // What a label draws, whatever format it was drawn in.
+    static QImage drawn(QLabel& label) {
+        return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     Frame table{host};
     QWidget view;
     mrv::ui::QtPictures pictures;
 };
 
-TEST_F(ShownPartTest, ALabelKeepsWhatItShowsOfALargerPictureAndDrawsItTheSame) {
+TEST_F(ShownPartTest, ALabelHoldsWhatItShowsOfALargerPictureAndDrawsItAsTheWhole) {
     show(48, 30);
-    for (const bool stretch : {false, true, false}) {
+    QLabel whole(&view);
+    whole.setGeometry(label()->geometry());
+    whole.setAlignment(label()->alignment());
+    whole.setPixmap(QPixmap::fromImage(*mrv::ui::imageOf(table.enfeite.picture())));
+    EXPECT_EQ(label()->pixmap().size(), QSize(20, 10));
+    EXPECT_EQ(drawnTwice().second, drawn(whole));
+
+    // A stretched picture is drawn from the whole once, and then from the label's copy alone.
+    for (const bool stretch : {true, false, true}) {
         SCOPED_TRACE(stretch ? "stretched" : "cut");
         table.enfeite.setStretch(stretch);
-        EXPECT_EQ(label()->pixmap().size(), QSize(48, 30));
-        const qint64 whole = decodedImage();
-        const auto [before, after] = drawnTwice();
+        whole.setScaledContents(stretch);
+        const qint64 decoded = decodedImage();
+        const auto [first, again] = drawnTwice();
         EXPECT_EQ(label()->pixmap().size(), QSize(20, 10));
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(first, drawn(whole));
+        EXPECT_EQ(again, first);
         // The whole picture was let go, and is decoded again when asked for.
-        EXPECT_NE(decodedImage(), whole);
+        EXPECT_NE(decodedImage(), decoded);
     }
 }
 
 TEST_F(ShownPartTest, AResizedLabelShowsTheWholePictureAgainAndKeepsItsNewPart) {
     show(48, 30);
-    table.enfeite.setStretch(true);
-    drawnTwice();
-    label()->resize(30, 24);
-    const auto [before, after] = drawnTwice();
-    EXPECT_EQ(before.size(), QSize(30, 24));
-    EXPECT_EQ(label()->pixmap().size(), QSize(30, 24));
-    EXPECT_EQ(after, before);
+    for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch ? "stretched" : "cut");
+        table.enfeite.setStretch(stretch);
+        drawnTwice();
+        const QSize size = stretch ? QSize(30, 24) : QSize(24, 20);
+        label()->resize(size);
+        const auto [first, again] = drawnTwice();
+        EXPECT_EQ(first.size(), size);
+        EXPECT_EQ(label()->pixmap().size(), size);
+        EXPECT_EQ(again, first);
+    }
 }
 
 TEST_F(ShownPartTest, APictureThatFitsItsLabelIsKeptWhole) {

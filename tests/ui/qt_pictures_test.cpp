@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ TEST(QtPictureDecoding, GivesWhatQtsReaderGives) {
         EXPECT_EQ(decoded, expected);
         EXPECT_EQ(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
         EXPECT_EQ(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
+
+        // A part, read before the whole picture is and after it was let go, is that part of it.
+        const QRect inside(1, 1, expected.width() - 2, expected.height() - 1);
+        for (const QtPictureImage& from :
+             {QtPictureImage(path, "bmp", [](const std::string& text) { ADD_FAILURE() << text; }), picture}) {
+            from.release();
+            const QImage part = from.part(inside);
+            EXPECT_EQ(part, expected.copy(inside));
+            EXPECT_EQ(part.format(), expected.format());
+            EXPECT_EQ(part.dotsPerMeterX(), expected.dotsPerMeterX());
+            EXPECT_EQ(part.dotsPerMeterY(), expected.dotsPerMeterY());
+        }
+        EXPECT_EQ(picture.image(), expected);
     }
 }
 
@@ -76,6 +90,7 @@ TEST(QtPictureDecoding, ATrueColourBitmapCutBeforeItsPixelsFailsOnceWhenFirstDra
         QtPictures([&told](const std::string& text) { told.push_back(text); }).load(folder.path("cut.bmp"));
     EXPECT_EQ(picture.width, 4);
     EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(partOf(picture, QRect(0, 0, 2, 2)).isNull());
     EXPECT_EQ(imageOf(picture), nullptr);
     EXPECT_EQ(imageOf(picture), nullptr);
     EXPECT_EQ(told, std::vector<std::string>{"Bitmap image is not valid"});
