@@ -210,22 +210,24 @@ def measure(title):
           f'{ratio(peaks):6.2f} x memory')
 
 
+def measure_with(title, service, env):
+    """Measures with `service` running and the programs' environment pointing to it, then stops it and
+    puts the environment back."""
+    before = dict(env)
+    env.update(service.env)
+    try:
+        measure(title)
+    finally:
+        service.close()
+        env.clear()
+        env.update(before)
+
+
 measure('no sound device')
 if shutil.which('pulseaudio'):
-    server = SoundServer()
-    sound_env.update(server.env)
-    try:
-        measure('a sound device (a null sink)')
-    finally:
-        server.close()
+    measure_with('a sound device (a null sink)', SoundServer(), sound_env)
 else:
     print('a sound device: not measured, pulseaudio is not installed')
 if shutil.which('dbus-daemon') and 'DBUS_SESSION_BUS_ADDRESS' not in bus_env:
-    sound_env.update({'PULSE_SERVER': 'unix:/nonexistent'})
-    bus = SessionBus()
-    bus_env.update(bus.env)
-    try:
-        measure('no sound device, a session bus')
-    finally:
-        bus.close()
+    measure_with('no sound device, a session bus', SessionBus(), bus_env)
 PYTHON
