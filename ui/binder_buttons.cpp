@@ -101,11 +101,16 @@ class PictureDragAndDrop : public QObject {
     Binding* binding;
 };
 
+// Where a label draws its picture.
+QRect placeOf(const QLabel& label) {
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
 // The part of a picture of `size` that `label` shows when it does not stretch it, in the picture's pixels
 // (`ratio` of them to a point): where the label places it, as it places it; nothing when all of it shows.
 std::optional<QRect> shownPart(const QLabel& label, const QSize& size, qreal ratio) {
-    const int margin = label.margin();
-    const QRect place = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect place = placeOf(label);
     const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
     const QRect placed = QStyle::alignedRect(QGuiApplication::layoutDirection(), alignment, size, place);
     const QRect shown = placed.intersected(place);
@@ -125,12 +130,16 @@ class ShownPartOfPicture : public QObject {
         label->installEventFilter(this);
     }
 
-    void show(const Picture& shown, bool transparent, bool stretched) {
+    // Shows `shown` in the label, which already stretches it or not as it is to.
+    void show(const Picture& shown, bool transparent) {
+        if (shown == picture && transparent == this->transparent) {
+            keepUp();
+            return;
+        }
         picture = shown;
         this->transparent = transparent;
-        stretch = stretched;
         // A transparent picture takes the colour to leave out from the whole of it.
-        if (!stretch && !transparent && label->testAttribute(Qt::WA_Resized)) {
+        if (!transparent && !label->hasScaledContents() && label->testAttribute(Qt::WA_Resized)) {
             if (const auto part = shownPart(*label, QSize(picture.width, picture.height), 1)) {
                 QImage image = partOf(picture, *part);
                 if (!image.isNull()) {
@@ -143,40 +152,43 @@ class ShownPartOfPicture : public QObject {
         showWhole();
     }
 
-    void setStretch(bool stretched) {
-        if (stretched == stretch) return;
-        stretch = stretched;
-        if (cut) showWhole();
-    }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A label made hidden hears of its size only when first shown: only a new size shows more.
-        if (event->type() == QEvent::Resize && cut && label->size() != cutAt) showWhole();
-        if (event->type() == QEvent::Paint && !cut && !queued) {
-            queued = true;
+        if (event->type() == QEvent::Resize) keepUp();
+        // The label's copy is made as it paints: the part is kept once it is done.
+        if (event->type() == QEvent::Paint && toCut) {
+            toCut = false;
             QTimer::singleShot(0, this, [this] { keepShownPart(); });
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    // A part shows as it did only at the size and the stretching it was cut for; otherwise the whole
+    // picture comes back, to be cut anew once drawn. A label made hidden hears of its size only when first
+    // shown, which is no change.
+    void keepUp() {
+        if (!cut) {
+            toCut = true;
+        } else if (label->size() != cutAt || label->hasScaledContents() != cutStretched) {
+            showWhole();
+        }
+    }
+
     void showWhole() {
         const QImage* image = imageOf(picture);
         label->setPixmap(image ? pixmapOf(*image, transparent) : QPixmap());
         cut = false;
+        toCut = true;
     }
 
     // Made as the label makes its own copy, or cut where the label places the picture.
     void keepShownPart() {
-        queued = false;
         const QPixmap whole = label->pixmap();
         if (cut || whole.isNull()) return;
         QImage part;
-        if (stretch) {
-            const int margin = label->margin();
-            const QSize size = label->contentsRect().adjusted(margin, margin, -margin, -margin).size() *
-                               label->devicePixelRatio();
+        if (label->hasScaledContents()) {
+            const QSize size = placeOf(*label).size() * label->devicePixelRatio();
             if (size.isEmpty() || whole.width() < size.width() || whole.height() < size.height() ||
                 whole.size() == size) {
                 return;
@@ -196,16 +208,18 @@ class ShownPartOfPicture : public QObject {
     void cutHere() {
         cut = true;
         cutAt = label->size();
+        cutStretched = label->hasScaledContents();
         releaseImage(picture);
     }
 
     QLabel* label;
     Picture picture;
     bool transparent = false;
-    bool stretch = false;
     bool cut = false;
     QSize cutAt;
-    bool queued = false;
+    bool cutStretched = false;
+    // Whether the picture may be cut once the label is next drawn.
+    bool toCut = false;
 };
 
 }  // namespace
@@ -237,21 +251,13 @@ void bind(QAbstractButton* widget, Button& button, Dispatcher& dispatcher) {
 void bind(QLabel* widget, PictureBox& picture, Dispatcher& dispatcher) {
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* shownPart = new ShownPartOfPicture(widget);
-    auto* binding = new Binding(
-        widget, &dispatcher,
-        [widget, shownPart, &picture, shown = Picture{}, shownTransparent = false](Binding& self) mutable {
-            self.showCommon(widget, picture, false);
-            if (picture.transparent()) widget->setAutoFillBackground(false);
-            widget->setScaledContents(picture.stretch());
-            widget->setAcceptDrops(picture.takesDrops());
-            if (picture.picture() == shown && picture.transparent() == shownTransparent) {
-                shownPart->setStretch(picture.stretch());
-                return;
-            }
-            shown = picture.picture();
-            shownTransparent = picture.transparent();
-            shownPart->show(shown, shownTransparent, picture.stretch());
-        });
+    auto* binding = new Binding(widget, &dispatcher, [widget, shownPart, &picture](Binding& self) {
+        self.showCommon(widget, picture, false);
+        if (picture.transparent()) widget->setAutoFillBackground(false);
+        widget->setScaledContents(picture.stretch());
+        widget->setAcceptDrops(picture.takesDrops());
+        shownPart->show(picture.picture(), picture.transparent());
+    });
     binding->follow(picture.changed());
     binding->onMouse(QEvent::MouseButtonRelease, [&picture] { picture.click(); });
     // Tracking the mouse over every picture would wake the program at each move for nothing.

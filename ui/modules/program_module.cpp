@@ -1,11 +1,16 @@
 #include "ui/modules/program_module.h"
 
+#include "kit/log.h"
 #include "settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace mrv {
 
@@ -21,11 +26,18 @@ QString moduleFile(const char* file) {
 
 }  // namespace
 
-QFunctionPointer programModuleEntry(const char* file, const char* entry,
-                                    const std::function<void(const QString& why)>& whyNot) {
+QFunctionPointer programModuleEntry(const char* file, const char* entry, std::string_view withoutIt) {
     QLibrary library(moduleFile(file));
     const QFunctionPointer found = library.resolve(entry);
-    if (!found) whyNot(library.errorString());
+    if (!found) {
+        static std::mutex reporting;
+        static std::set<std::string, std::less<>> reported;
+        const std::lock_guard lock(reporting);
+        if (reported.insert(file).second) {
+            logLine(std::string(file) + " did not load (" + library.errorString().toStdString() + "); " +
+                    std::string(withoutIt));
+        }
+    }
     return found;
 }
 

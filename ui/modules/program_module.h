@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QFunctionPointer>
-#include <QString>
 
-#include <functional>
+#include <string_view>
 
 namespace mrv {
 
@@ -12,8 +11,8 @@ namespace mrv {
 // programs, or where an installed copy keeps them; never anywhere a player's files could put another
 // in its place. Loaded once and never unloaded: what they make lives to the program's end.
 
-// The function `entry` of the library `file`, or null, having told `whyNot` once what went wrong.
-QFunctionPointer programModuleEntry(const char* file, const char* entry,
-                                    const std::function<void(const QString& why)>& whyNot);
+// The function `entry` of the library `file`, or null. The first time a library will not load, the log
+// says why, and `withoutIt`: what the program does without it.
+QFunctionPointer programModuleEntry(const char* file, const char* entry, std::string_view withoutIt);
 
 }  // namespace mrv
